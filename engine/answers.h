@@ -1,0 +1,61 @@
+// The questionnaire's answers, as the main window's controls hold them, and the fixed lists the
+// window's drop-down boxes offer. The calculation works on list positions, so the order of every
+// list here is part of the rules.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm {
+
+// Defaults are the answers of a freshly opened window.
+struct Answers {
+    // The birth date boxes accept typed text, so they are kept as the texts they show.
+    std::string BirthMonth = "01";
+    std::string BirthDay = "01";
+    std::string BirthYear = "2000";
+    int Sex = 0;  // position in SexList(); -1 when nothing is chosen or the text was typed
+
+    int Exercise = -1;  // position in ExerciseList(), or -1
+    bool Overweight = false;
+    bool HeartAttack = false;
+    bool Vege = false;
+    bool Meat = false;
+    bool Poultry = false;
+    bool JunkFood = false;
+    bool Vitamins = false;
+    bool Coffee = false;
+    bool Fish = false;
+
+    int Stress = 0;      // [0, 10]
+    std::string Drinks;  // beers a week, as typed
+    int Smoke = -1;      // position in SmokeList(), or -1
+    bool Drugs = false;
+    bool Coke = false;
+    bool MJ = false;
+    bool Acid = false;
+    bool Weed = false;
+    bool Ecstasy = false;
+    bool Heroin = false;
+
+    int Personality = -1;  // position in PersonalityList(), or -1
+    int Sleep = 0;         // hours, [0, 12]
+    bool Pet = false;
+    bool Diabetes = false;
+    bool HeartDisease = false;
+    bool Cancer = false;
+};
+
+// The answers that can be unreadable, so that a message can name the box that holds one.
+enum class AnswerField { BirthMonth, BirthDay, BirthYear, Sex, Drinks };
+
+const std::vector<std::string>& MonthList();        // "01" ... "12"
+const std::vector<std::string>& DayList();          // "01" ... "31"
+const std::vector<std::string>& YearList();         // "2001" down to "1920"
+const std::vector<std::string>& SexList();          // "Male", "Female"
+const std::vector<std::string>& ExerciseList();     // "Never" ... "5 or more Times"
+const std::vector<std::string>& SmokeList();        // "None" ... "Heavy smoker"
+const std::vector<std::string>& PersonalityList();  // "Optimistic", "None", "Pessimistic"
+
+}  // namespace mm

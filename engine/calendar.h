@@ -1,0 +1,61 @@
+// Calendar dates as the questionnaire and the results page write them.
+//
+// Dates are always month/day/year with "/" between the parts, whatever the user's locale: the
+// program gives the same answer on every system.
+//
+// Calendar addition clamps to the end of the month. Adding a month to 31 January cannot give
+// 31 February, so it gives the last day of February; 31 January + 3 months is 30 April, and
+// 31 March - 1 month is 28 or 29 February. Years clamp the same way: 29 February 2024 + 1 year is
+// 28 February 2025. Because of the clamping, adding years, then months, then days is not the same
+// as adding them in another order or in one step, and callers keep the three steps apart.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mm {
+
+// A Gregorian date without time of day. Dates made by this file always have a year in
+// [kFirstYear, kLastYear], a month in [1, 12] and a day that exists in that month.
+struct CalendarDate {
+    int year = 2000;
+    int month = 1;  // [1, 12]
+    int day = 1;    // [1, month length]
+
+    friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+};
+
+inline constexpr int kFirstYear = 100;
+inline constexpr int kLastYear = 9999;
+
+// True for a date that exists in the Gregorian calendar within [kFirstYear, kLastYear].
+bool IsValidDate(CalendarDate date);
+
+// Reads "m/d/yyyy": one or two digits of month, one or two of day, exactly four of year,
+// leading zeros allowed, blanks around the text allowed. Anything else, including a date that
+// does not exist (02/31/2001), is nullopt. Takes any bytes at all.
+std::optional<CalendarDate> ParseDateText(std::string_view text);
+
+// "5/12/2032": month and day without leading zeros, four-digit year.
+std::string ShortDateText(CalendarDate date);
+
+// Calendar addition of a whole count, which may be negative. nullopt when the result leaves
+// [kFirstYear, kLastYear] or the date given is not valid.
+std::optional<CalendarDate> AddCalendarYears(CalendarDate date, std::int64_t years);
+std::optional<CalendarDate> AddCalendarMonths(CalendarDate date, std::int64_t months);
+std::optional<CalendarDate> AddCalendarDays(CalendarDate date, std::int64_t days);
+
+// Days from a to b, positive when b is later. Both dates must be valid.
+std::int64_t DayDifference(CalendarDate a, CalendarDate b);
+
+// "Monday" ... "Sunday".
+std::string_view WeekdayName(CalendarDate date);
+
+// The weekday of the date that the text holds, a blank, then the text exactly as given:
+// "Sunday 01/31/1960". nullopt when ParseDateText cannot read the text.
+std::optional<std::string> DatedText(std::string_view dateText);
+
+}  // namespace mm

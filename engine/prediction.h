@@ -1,0 +1,64 @@
+// The deathday calculation: answers and today's date in, a complete prediction out.
+//
+// Answers that cannot be read make PredictDeathday throw UnreadableAnswer, which names the answer
+// and says in plain words what is wrong with it. It never returns a half-made Prediction.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "answers.h"
+#include "calendar.h"
+
+namespace mm {
+
+struct Prediction {
+    // The life span, component by component. Months and days are never normalised: they may be
+    // negative or exceed 12 and 31. Days may hold a fraction (from a drinks answer like ".3");
+    // the deathday uses it rounded to the nearest whole day.
+    double LifeYears = 0;
+    double LifeMonths = 0;
+    double LifeDays = 0;
+
+    std::string DOB;  // "01/31/1960", exactly as the three birth boxes show it
+    std::string DOD;  // "5/12/2032"
+
+    double DaysLived = 0;  // whole days from the birth date to today, never negative
+    double DaysLeft = 0;   // negative once the deathday has passed
+
+    // Starting values of the running counters; up to about 1e15, exact in a double.
+    double BeatsHad = 0;
+    double BeatsLeft = 0;
+    double BreathsHad = 0;
+    double BreathsLeft = 0;
+    double SecLeft = 0;
+
+    bool Outlived = false;
+
+    std::string DeathdayText;  // "Wednesday 5/12/2032"
+    std::string BirthdayText;  // "Sunday 01/31/1960"
+    std::string TodayText;     // "Tuesday 5/8/2001"
+
+    float BarMax = 0;    // the years component
+    float BarValue = 0;  // today's year minus the birth year; may lie outside [0, BarMax]
+};
+
+class UnreadableAnswer : public std::runtime_error {
+public:
+    UnreadableAnswer(AnswerField field, const std::string& message)
+        : std::runtime_error(message), field_(field) {}
+    AnswerField field() const noexcept { return field_; }
+
+private:
+    AnswerField field_;
+};
+
+inline constexpr double kBeatsPerDay = 108000;
+inline constexpr double kBreathsPerDay = 25000;
+inline constexpr double kSecondsPerDay = 86400;
+
+// Throws UnreadableAnswer when the birth date cannot be read, the sex is not one of the list's
+// two entries, or the deathday would fall outside the years the calendar holds.
+Prediction PredictDeathday(const Answers& answers, CalendarDate today);
+
+}  // namespace mm
