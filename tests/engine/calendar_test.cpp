@@ -1,0 +1,224 @@
+#include "engine/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace mm {
+namespace {
+
+enum class Unit { Years, Months, Days };
+
+std::optional<CalendarDate> Add(CalendarDate date, Unit unit, std::int64_t n) {
+    switch (unit) {
+        case Unit::Years:
+            return AddCalendarYears(date, n);
+        case Unit::Months:
+            return AddCalendarMonths(date, n);
+        case Unit::Days:
+            return AddCalendarDays(date, n);
+    }
+    return std::nullopt;
+}
+
+struct AdditionRow {
+    const char* name;
+    CalendarDate from;
+    Unit unit;
+    std::int64_t n;
+    CalendarDate expected;
+};
+
+TEST(CalendarAddition, ClampsToTheLastDayOfAShorterMonth) {
+    const AdditionRow rows[] = {
+        {"31 January + 3 months is 30 April", {2032, 1, 31}, Unit::Months, 3, {2032, 4, 30}},
+        {"31 March - 1 month in a leap year", {2024, 3, 31}, Unit::Months, -1, {2024, 2, 29}},
+        {"31 March - 1 month in a common year", {2023, 3, 31}, Unit::Months, -1, {2023, 2, 28}},
+        {"31 August - 6 months in a common year", {2001, 8, 31}, Unit::Months, -6, {2001, 2, 28}},
+        {"31 August - 6 months in a leap year", {2000, 8, 31}, Unit::Months, -6, {2000, 2, 29}},
+        {"months carry forward into the next year", {2001, 11, 15}, Unit::Months, 3, {2002, 2, 15}},
+        {"months carry back into the year before",
+         {2001, 1, 15},
+         Unit::Months,
+         -13,
+         {1999, 12, 15}},
+        {"a negative count of whole years of months",
+         {2001, 3, 10},
+         Unit::Months,
+         -24,
+         {1999, 3, 10}},
+        {"29 February + 4 years is 29 February", {2000, 2, 29}, Unit::Years, 4, {2004, 2, 29}},
+        {"29 February + 1 year is 28 February", {2000, 2, 29}, Unit::Years, 1, {2001, 2, 28}},
+        {"29 February + 100 years: 2100 is no leap year",
+         {2000, 2, 29},
+         Unit::Years,
+         100,
+         {2100, 2, 28}},
+        {"29 February + 400 years: 2400 is a leap year",
+         {2000, 2, 29},
+         Unit::Years,
+         400,
+         {2400, 2, 29}},
+        {"29 February - 1 year", {2000, 2, 29}, Unit::Years, -1, {1999, 2, 28}},
+        {"days cross the end of a leap February", {2000, 2, 28}, Unit::Days, 2, {2000, 3, 1}},
+        {"days run backwards over a year end", {2001, 1, 1}, Unit::Days, -1, {2000, 12, 31}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Add(row.from, row.unit, row.n), row.expected);
+    }
+}
+
+TEST(CalendarAddition, ReachesTheEdgesOfTheCalendarButNeverLeavesThem) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const AdditionRow reached[] = {
+        {"last day by years", {9000, 12, 31}, Unit::Years, 999, {9999, 12, 31}},
+        {"last day by months", {9999, 1, 31}, Unit::Months, 11, {9999, 12, 31}},
+        {"last day by days", {9999, 12, 1}, Unit::Days, 30, {9999, 12, 31}},
+        {"first day by days", {100, 1, 2}, Unit::Days, -1, {100, 1, 1}},
+        {"first day by months", {100, 12, 1}, Unit::Months, -11, {100, 1, 1}},
+    };
+    for (const auto& row : reached) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Add(row.from, row.unit, row.n), row.expected);
+    }
+
+    struct LeftRow {
+        const char* name;
+        CalendarDate from;
+        Unit unit;
+        std::int64_t n;
+    };
+    const LeftRow left[] = {
+        {"one year past 9999", {9999, 6, 1}, Unit::Years, 1},
+        {"one year before 100", {100, 6, 1}, Unit::Years, -1},
+        {"one month past 9999", {9999, 12, 1}, Unit::Months, 1},
+        {"one month before 100", {100, 1, 31}, Unit::Months, -1},
+        {"one day past 9999", {9999, 12, 31}, Unit::Days, 1},
+        {"one day before 100", {100, 1, 1}, Unit::Days, -1},
+        {"1e18 years", {2000, 1, 1}, Unit::Years, 1'000'000'000'000'000'000},
+        {"1e18 months", {2000, 1, 1}, Unit::Months, 1'000'000'000'000'000'000},
+        {"1e18 days", {2000, 1, 1}, Unit::Days, 1'000'000'000'000'000'000},
+        {"the largest count of years", {2000, 1, 1}, Unit::Years, kMax},
+        {"the smallest count of months", {2000, 1, 1}, Unit::Months, kMin},
+        {"the smallest count of days", {2000, 1, 1}, Unit::Days, kMin},
+        {"a date that does not exist", {2001, 2, 30}, Unit::Days, 0},
+        {"a month of 13", {2001, 13, 1}, Unit::Months, 0},
+        {"a year before 100", {99, 12, 31}, Unit::Days, 1},
+    };
+    for (const auto& row : left) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Add(row.from, row.unit, row.n), std::nullopt);
+    }
+}
+
+// Every day of one whole 400-year cycle, so that every leap-year rule is met.
+TEST(CalendarSweep, EveryDayOfAFourHundredYearCycleReadsBackAndMovesTheWeekdayByOne) {
+    constexpr std::array<std::string_view, 7> kWeek = {
+        "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    const CalendarDate start{2000, 1, 1};
+    ASSERT_EQ(WeekdayName(start), "Saturday");
+    std::size_t weekday = 5;
+    CalendarDate date = start;
+    int leapDays = 0;
+    for (std::int64_t n = 1; n <= 146097; ++n) {
+        const auto next = AddCalendarDays(date, 1);
+        ASSERT_TRUE(next.has_value()) << ShortDateText(date);
+        const bool sameMonth =
+            next->year == date.year && next->month == date.month && next->day == date.day + 1;
+        const bool monthAfter =
+            next->day == 1 &&
+            (next->month == date.month + 1 ||
+             (next->month == 1 && date.month == 12 && next->year == date.year + 1)) &&
+            !IsValidDate({date.year, date.month, date.day + 1});
+        ASSERT_TRUE(sameMonth || monthAfter)
+            << ShortDateText(date) << " -> " << ShortDateText(*next);
+        date = *next;
+        weekday = (weekday + 1) % 7;
+        leapDays += date.month == 2 && date.day == 29 ? 1 : 0;
+
+        ASSERT_EQ(ParseDateText(ShortDateText(date)), date) << ShortDateText(date);
+        ASSERT_EQ(WeekdayName(date), kWeek[weekday]) << ShortDateText(date);
+        ASSERT_EQ(DayDifference(start, date), n) << ShortDateText(date);
+        ASSERT_EQ(DayDifference(date, start), -n) << ShortDateText(date);
+    }
+    EXPECT_EQ(date, (CalendarDate{2400, 1, 1}));
+    EXPECT_EQ(leapDays, 97);
+}
+
+TEST(DateText, ShortFormDropsLeadingZerosButKeepsFourYearDigits) {
+    EXPECT_EQ(ShortDateText({2032, 5, 12}), "5/12/2032");
+    EXPECT_EQ(ShortDateText({1960, 1, 31}), "1/31/1960");
+    EXPECT_EQ(ShortDateText({9999, 12, 31}), "12/31/9999");
+    // Below the year 1000 the year keeps four digits, so that the text still reads back.
+    EXPECT_EQ(ShortDateText({100, 1, 1}), "1/1/0100");
+    EXPECT_EQ(ParseDateText("1/1/0100"), (CalendarDate{100, 1, 1}));
+}
+
+TEST(DateText, ReadsTheTextsTheProgramWrites) {
+    struct Row {
+        const char* name;
+        std::string text;
+        CalendarDate expected;
+    };
+    const Row rows[] = {
+        {"a birth date text with leading zeros", "01/31/1960", {1960, 1, 31}},
+        {"a short date text", "5/12/2032", {2032, 5, 12}},
+        {"29 February of a leap year", "02/29/2000", {2000, 2, 29}},
+        {"blanks, tabs and line ends around the text", " \t\r\n12/31/9999 \n", {9999, 12, 31}},
+        {"the first day the calendar holds", "1/1/0100", {100, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ParseDateText(row.text), row.expected);
+    }
+}
+
+TEST(DateText, RejectsAnythingThatIsNotADateItHolds) {
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"empty", ""},
+        {"blanks only", "   "},
+        {"31 February", "02/31/2001"},
+        {"29 February of a common year", "02/29/2001"},
+        {"29 February of a century that is not a leap year", "02/29/1900"},
+        {"month 13", "13/01/2000"},
+        {"month 0", "00/10/2000"},
+        {"day 0", "01/00/2000"},
+        {"day 32", "01/32/2000"},
+        {"a two-digit year", "01/31/60"},
+        {"a letter in the year", "01/31/19a0"},
+        {"a five-digit year", "01/31/19600"},
+        {"a year before 100", "01/01/0099"},
+        {"three digits of month", "001/01/2000"},
+        {"a blank inside", "01 /31/1960"},
+        {"another separator", "01-31-1960"},
+        {"a sign", "+1/31/1960"},
+        {"text after the year", "01/31/1960x"},
+        {"a missing part", "01/31"},
+        {"a NUL byte after the year", std::string("01/31/1960\0", 11)},
+        {"bytes that are not UTF-8", "\xff\xfe/31/1960"},
+        {"ten million digits", std::string(10'000'000, '1')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ParseDateText(row.text), std::nullopt);
+        EXPECT_EQ(DatedText(row.text), std::nullopt);
+    }
+}
+
+TEST(DateText, DatedTextPutsTheWeekdayBeforeTheTextAsGiven) {
+    EXPECT_EQ(DatedText("01/31/1960"), "Sunday 01/31/1960");
+    EXPECT_EQ(DatedText("1/31/1960"), "Sunday 1/31/1960");
+    EXPECT_EQ(DatedText("5/12/2032"), "Wednesday 5/12/2032");
+}
+
+}  // namespace
+}  // namespace mm
