@@ -58,7 +58,8 @@ inline constexpr double kBreathsPerDay = 25000;
 inline constexpr double kSecondsPerDay = 86400;
 
 // Throws UnreadableAnswer when the birth date cannot be read, the sex is not one of the list's
-// two entries, or the deathday would fall outside the years the calendar holds.
+// two entries, or the deathday would fall outside the years the calendar holds. A today that is
+// not a valid date is the caller's mistake and throws std::invalid_argument.
 Prediction PredictDeathday(const Answers& answers, CalendarDate today);
 
 }  // namespace mm

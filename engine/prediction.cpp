@@ -1,0 +1,344 @@
+#include "prediction.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "numbers.h"
+
+namespace mm {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool AllDigits(std::string_view text) {
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+int DigitsValue(std::string_view digits) {  // at most four digits, checked by the caller
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The box's text inside quotes, cut short so that a pasted page does not flood the message. The
+// cut never splits a UTF-8 sequence.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kMaxShown = 24;
+    std::string quoted = "\"";
+    if (text.size() <= kMaxShown) {
+        quoted.append(text);
+    } else {
+        std::size_t cut = kMaxShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        quoted.append(text.substr(0, cut)).append("...");
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+[[noreturn]] void Unreadable(AnswerField field, std::string message) {
+    throw UnreadableAnswer(field, message);
+}
+
+// Says which of the three birth boxes keeps the date text from being read, and why. The date
+// text is the three boxes joined by "/", read as a whole, so blanks may lead the month and trail
+// the year but nowhere else.
+[[noreturn]] void RejectBirthDate(const Answers& a) {
+    std::string_view month = a.BirthMonth;
+    while (!month.empty() && IsBlank(month.front())) {
+        month.remove_prefix(1);
+    }
+    std::string_view year = a.BirthYear;
+    while (!year.empty() && IsBlank(year.back())) {
+        year.remove_suffix(1);
+    }
+    const std::string_view day = a.BirthDay;
+
+    if (month.empty()) {
+        Unreadable(AnswerField::BirthMonth,
+                   "The month of birth is empty. Please choose a month from the list.");
+    }
+    if (month.size() > 2 || !AllDigits(month) || DigitsValue(month) < 1 ||
+        DigitsValue(month) > 12) {
+        Unreadable(AnswerField::BirthMonth, "The month of birth " + Quoted(a.BirthMonth) +
+                                                " is not a month. Please choose a month from the "
+                                                "list, 01 to 12.");
+    }
+    if (day.empty()) {
+        Unreadable(AnswerField::BirthDay,
+                   "The day of birth is empty. Please choose a day from the list.");
+    }
+    if (day.size() > 2 || !AllDigits(day) || DigitsValue(day) < 1 || DigitsValue(day) > 31) {
+        Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
+                                              " is not a day. Please choose a day from the list, "
+                                              "01 to 31.");
+    }
+    if (year.empty()) {
+        Unreadable(AnswerField::BirthYear,
+                   "The year of birth is empty. Please choose a year from the list or type four "
+                   "digits.");
+    }
+    if (year.size() != 4 || !AllDigits(year)) {
+        Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
+                                               " is not a year. Please choose a year from the "
+                                               "list or type four digits.");
+    }
+    if (DigitsValue(year) < kFirstYear) {
+        Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
+                                               " is too long ago for the calendar, which starts "
+                                               "at the year 100. Please choose a year from the "
+                                               "list.");
+    }
+    const std::string_view monthName =
+        kMonthNames[static_cast<std::size_t>(DigitsValue(month) - 1)];
+    const std::string monthAndYear = std::string(monthName) + " " + std::string(year);
+    Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
+                                          " does not exist in " + monthAndYear +
+                                          ". Please choose a day that " + monthAndYear + " has.");
+}
+
+[[noreturn]] void RejectOutOfCalendar(const Answers& a) {
+    Unreadable(AnswerField::BirthYear,
+               "With the year of birth " + Quoted(a.BirthYear) +
+                   ", the deathday falls outside the years 100 to 9999 that the calendar "
+                   "holds. Please choose a year from the list.");
+}
+
+[[noreturn]] void RejectDrinks(const Answers& a) {
+    Unreadable(AnswerField::Drinks, "The number of drinks " + Quoted(a.Drinks) +
+                                        " is too large to work out a deathday. Please type how "
+                                        "many beers you drink a week, such as 5.");
+}
+
+// A count of whole calendar units, rounded to the nearest (halves away from zero). nullopt for a
+// count no calendar addition could accept, before it is converted, so that 1e18 or infinity
+// never reaches an integer.
+std::optional<std::int64_t> WholeCount(double count) {
+    constexpr double kLimit = 1e15;
+    const double rounded = std::round(count);
+    if (!(std::fabs(rounded) <= kLimit)) {  // also false for NaN
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
+struct LifeSpan {
+    double years = 0;
+    double months = 0;
+    double days = 0;
+};
+
+// The base by sex, moved by the answers. Lines marked first-match-only take the first condition
+// that holds and ignore the rest.
+LifeSpan AdjustedSpan(const Answers& a, double drinks) {
+    LifeSpan s = a.Sex == 0 ? LifeSpan{73, 3, 12} : LifeSpan{79, 6, 22};
+
+    // Positions 0..5 of the exercise list: -2 ... +3 years. First match only.
+    if (a.Exercise >= 0 && a.Exercise <= 5) {
+        s.years += a.Exercise - 2;
+    }
+    if (a.Overweight) {
+        s.months -= 6;
+    }
+    if (a.HeartAttack) {
+        s.years -= 2;
+        s.months -= 1;
+    }
+    if (a.Vege) {
+        s.months += 4;
+    }
+    if (a.Meat) {
+        s.months -= 2;
+    }
+    if (a.Poultry) {
+        s.months += 4;
+    }
+    if (a.JunkFood) {
+        s.months -= 7;
+    }
+    if (a.Vitamins) {
+        s.months += 3;
+    }
+    if (a.Coffee) {
+        s.months -= 2;
+    }
+    if (a.Fish) {
+        s.months += 5;
+    }
+    s.months -= a.Stress;
+    s.days -= 2 * drinks;
+
+    switch (a.Smoke) {  // first match only; 0 "None" and -1 change nothing
+        case 1:
+            s.months -= 5;
+            break;
+        case 2:
+            s.months -= 4;
+            break;
+        case 3:
+            s.months -= 7;
+            break;
+        case 4:
+            s.years -= 1;
+            break;
+        default:
+            break;
+    }
+
+    if (a.Drugs) {
+        s.years -= 1;
+    }
+    // Only the first checked drug counts, in this order, whatever else is checked.
+    if (a.Coke) {
+        s.years -= 2;
+    } else if (a.MJ) {
+        s.years -= 1;
+    } else if (a.Acid) {
+        s.months -= 6;
+    } else if (a.Weed) {
+        s.months -= 3;
+    } else if (a.Ecstasy) {
+        s.months -= 4;
+    } else if (a.Heroin) {
+        s.years -= 1;
+    }
+
+    if (a.Personality == 0) {
+        s.years += 4;
+    } else if (a.Personality == 2) {
+        s.years -= 1;
+    }
+
+    // The slider always moves the span: at its starting value 0 it takes 6 months off.
+    if (a.Sleep >= 10) {
+        s.years += 1;
+    } else if (a.Sleep > 5) {
+        s.months += 6;
+    } else {
+        s.months -= 6;
+    }
+
+    if (a.Pet) {
+        s.years += 2;
+        s.months += 6;
+        s.days += 3;
+    }
+    if (a.Diabetes) {
+        s.years -= 2;
+    }
+    if (a.HeartDisease) {
+        s.years -= 2;
+    }
+    if (a.Cancer) {
+        s.years -= 2;
+    }
+    return s;
+}
+
+// One calendar step on the date that the stored text holds, stored back as text.
+template <typename Add>
+bool StepThroughText(std::string& dod, double count, Add add) {
+    const auto from = ParseDateText(dod);
+    const auto n = WholeCount(count);
+    if (!from || !n) {
+        return false;
+    }
+    const auto to = add(*from, *n);
+    if (!to) {
+        return false;
+    }
+    dod = ShortDateText(*to);
+    return true;
+}
+
+}  // namespace
+
+Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
+    if (!IsValidDate(today)) {
+        throw std::invalid_argument("today is not a valid date");
+    }
+
+    Prediction p;
+    p.DOB.reserve(answers.BirthMonth.size() + answers.BirthDay.size() + answers.BirthYear.size() +
+                  2);
+    p.DOB.append(answers.BirthMonth)
+        .append("/")
+        .append(answers.BirthDay)
+        .append("/")
+        .append(answers.BirthYear);
+
+    const std::optional<CalendarDate> birth = ParseDateText(p.DOB);
+    if (!birth) {
+        RejectBirthDate(answers);
+    }
+    if (answers.Sex != 0 && answers.Sex != 1) {
+        Unreadable(AnswerField::Sex,
+                   "No sex is chosen. Please choose Male or Female from the list.");
+    }
+
+    const double drinks = ReadLeadingNumber(answers.Drinks);
+    const LifeSpan span = AdjustedSpan(answers, drinks);
+    p.LifeYears = span.years;
+    p.LifeMonths = span.months;
+    p.LifeDays = span.days;
+
+    p.DaysLived = static_cast<double>(std::abs(DayDifference(today, *birth)));
+
+    // Years, then months, then days, each from the date the text before holds: the month-end
+    // clamping makes the order matter.
+    p.DOD = ShortDateText(*birth);
+    if (!StepThroughText(p.DOD, p.LifeYears, AddCalendarYears) ||
+        !StepThroughText(p.DOD, p.LifeMonths, AddCalendarMonths)) {
+        RejectOutOfCalendar(answers);
+    }
+    const std::string beforeDays = p.DOD;
+    if (!StepThroughText(p.DOD, p.LifeDays, AddCalendarDays)) {
+        // Blame the drinks only when the span would fit without them.
+        std::string withoutDrinks = beforeDays;
+        if (drinks != 0 &&
+            StepThroughText(withoutDrinks, AdjustedSpan(answers, 0).days, AddCalendarDays)) {
+            RejectDrinks(answers);
+        }
+        RejectOutOfCalendar(answers);
+    }
+    const CalendarDate death = *ParseDateText(p.DOD);
+
+    p.DaysLeft = static_cast<double>(std::abs(DayDifference(death, *birth))) - p.DaysLived;
+
+    p.BeatsHad = kBeatsPerDay * p.DaysLived;
+    p.BeatsLeft = kBeatsPerDay * p.DaysLeft;
+    p.BreathsHad = kBreathsPerDay * p.DaysLived;
+    p.BreathsLeft = kBreathsPerDay * p.DaysLeft;
+    p.SecLeft = kSecondsPerDay * p.DaysLeft;
+
+    p.Outlived = p.DaysLeft < 0;
+
+    p.DeathdayText = *DatedText(p.DOD);
+    p.BirthdayText = *DatedText(p.DOB);
+    p.TodayText = *DatedText(ShortDateText(today));
+
+    p.BarMax = static_cast<float>(p.LifeYears);
+    p.BarValue = static_cast<float>(today.year - birth->year);
+    return p;
+}
+
+}  // namespace mm

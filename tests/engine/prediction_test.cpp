@@ -1,0 +1,309 @@
+#include "engine/prediction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/numbers.h"
+
+namespace mm {
+namespace {
+
+constexpr CalendarDate kToday{2001, 5, 8};
+
+Answers BornOn(std::string month, std::string day, std::string year) {
+    Answers a;
+    a.BirthMonth = std::move(month);
+    a.BirthDay = std::move(day);
+    a.BirthYear = std::move(year);
+    return a;
+}
+
+TEST(PredictDeathday, UntouchedQuestionnaire) {
+    const Prediction p = PredictDeathday(BornOn("01", "01", "2000"), kToday);
+    EXPECT_EQ(p.LifeYears, 73);
+    EXPECT_EQ(p.LifeMonths, -3);
+    EXPECT_EQ(p.LifeDays, 12);
+    EXPECT_EQ(p.DOB, "01/01/2000");
+    EXPECT_EQ(p.DOD, "10/13/2072");
+    EXPECT_EQ(p.DaysLived, 493);
+    EXPECT_EQ(p.DaysLeft, 26091);
+    EXPECT_EQ(p.BeatsHad, 53244000);
+    EXPECT_EQ(p.BeatsLeft, 2817828000);
+    EXPECT_EQ(p.BreathsHad, 12325000);
+    EXPECT_EQ(p.BreathsLeft, 652275000);
+    EXPECT_EQ(p.SecLeft, 2254262400);
+    EXPECT_FALSE(p.Outlived);
+    EXPECT_EQ(p.DeathdayText, "Thursday 10/13/2072");
+    EXPECT_EQ(p.BirthdayText, "Saturday 01/01/2000");
+    EXPECT_EQ(p.TodayText, "Tuesday 5/8/2001");
+    EXPECT_EQ(p.BarMax, 73);
+    EXPECT_EQ(p.BarValue, 1);
+}
+
+TEST(PredictDeathday, MonthStepClampsBeforeTheDaysAreAdded) {
+    Answers a = BornOn("01", "31", "1960");
+    a.Drugs = true;
+    a.MJ = true;
+    a.Acid = true;
+    a.Sleep = 10;
+    const Prediction p = PredictDeathday(a, kToday);
+    EXPECT_EQ(p.LifeYears, 72);
+    EXPECT_EQ(p.LifeMonths, 3);
+    EXPECT_EQ(p.LifeDays, 12);
+    // 31 January 2032 + 3 months is 30 April; + 12 days is 12 May.
+    EXPECT_EQ(p.DOD, "5/12/2032");
+    EXPECT_EQ(p.DeathdayText, "Wednesday 5/12/2032");
+    EXPECT_EQ(p.BirthdayText, "Sunday 01/31/1960");
+    EXPECT_EQ(p.DaysLeft, 11327);
+    EXPECT_EQ(p.BarValue, 41);
+}
+
+TEST(PredictDeathday, BarValueMayExceedItsMaximum) {
+    Answers a = BornOn("12", "31", "1927");
+    a.Vege = true;
+    a.Poultry = true;
+    a.Fish = true;
+    const Prediction p = PredictDeathday(a, kToday);
+    EXPECT_EQ(p.LifeMonths, 10);
+    EXPECT_EQ(p.DOD, "11/12/2001");
+    EXPECT_EQ(p.DeathdayText, "Monday 11/12/2001");
+    EXPECT_EQ(p.DaysLeft, 188);
+    EXPECT_EQ(p.BarMax, 73);
+    EXPECT_EQ(p.BarValue, 74);
+}
+
+TEST(PredictDeathday, YearStepClampsABirthdayOn29February) {
+    // 29 February 1960 + 73 years is 28 February 2033, - 3 months 28 November, + 12 days.
+    // Adding 72 years and 9 months at once would give 29 November and a day later.
+    const Prediction p = PredictDeathday(BornOn("02", "29", "1960"), kToday);
+    EXPECT_EQ(p.DOD, "12/10/2032");
+}
+
+TEST(PredictDeathday, DaysLeftIsZeroOnTheDeathdayAndNegativeAfterIt) {
+    const Answers a = BornOn("01", "01", "2000");
+    const Prediction onTheDay = PredictDeathday(a, {2072, 10, 13});
+    EXPECT_EQ(onTheDay.DaysLeft, 0);
+    EXPECT_FALSE(onTheDay.Outlived);
+
+    const Prediction dayAfter = PredictDeathday(a, {2072, 10, 14});
+    EXPECT_EQ(dayAfter.DaysLeft, -1);
+    EXPECT_TRUE(dayAfter.Outlived);
+    EXPECT_EQ(dayAfter.SecLeft, -86400);
+    EXPECT_EQ(dayAfter.BeatsLeft, -108000);
+}
+
+TEST(PredictDeathday, BirthAfterTodayCountsItsDaysAsLived) {
+    const Prediction p = PredictDeathday(BornOn("01", "01", "2000"), {1999, 12, 30});
+    EXPECT_EQ(p.DaysLived, 2);
+    EXPECT_EQ(p.BarValue, -1);
+}
+
+// Every row starts from a man born 01/01/2000 with nothing else answered: 73 years, -3 months
+// (the sleep slider at 0), 12 days.
+TEST(PredictDeathday, EachAnswerMovesTheSpanByItsAmount) {
+    struct Row {
+        const char* name;
+        std::function<void(Answers&)> answer;
+        double years, months, days;
+    };
+    const Row rows[] = {
+        {"nothing answered", [](Answers&) {}, 73, -3, 12},
+        {"a woman", [](Answers& a) { a.Sex = 1; }, 79, 0, 22},
+        {"a woman who exercises 5 or more times",
+         [](Answers& a) {
+             a.Sex = 1;
+             a.Exercise = 5;
+         },
+         82, 0, 22},
+        {"exercise never", [](Answers& a) { a.Exercise = 0; }, 71, -3, 12},
+        {"exercise once", [](Answers& a) { a.Exercise = 1; }, 72, -3, 12},
+        {"exercise twice", [](Answers& a) { a.Exercise = 2; }, 73, -3, 12},
+        {"exercise three times", [](Answers& a) { a.Exercise = 3; }, 74, -3, 12},
+        {"exercise four times", [](Answers& a) { a.Exercise = 4; }, 75, -3, 12},
+        {"exercise typed, not chosen", [](Answers& a) { a.Exercise = -1; }, 73, -3, 12},
+        {"exercise past the list", [](Answers& a) { a.Exercise = 6; }, 73, -3, 12},
+        {"overweight", [](Answers& a) { a.Overweight = true; }, 73, -9, 12},
+        {"a heart attack", [](Answers& a) { a.HeartAttack = true; }, 71, -4, 12},
+        {"every diet box counts",
+         [](Answers& a) {
+             a.Vege = a.Meat = a.Poultry = a.JunkFood = a.Vitamins = a.Coffee = a.Fish = true;
+         },
+         73, -3 + 4 - 2 + 4 - 7 + 3 - 2 + 5, 12},
+        {"junk food alone", [](Answers& a) { a.JunkFood = true; }, 73, -10, 12},
+        {"stress at its highest", [](Answers& a) { a.Stress = 10; }, 73, -13, 12},
+        {"drinks 12", [](Answers& a) { a.Drinks = "12"; }, 73, -3, -12},
+        {"drinks -3", [](Answers& a) { a.Drinks = "-3"; }, 73, -3, 18},
+        {"drinks that are not a number", [](Answers& a) { a.Drinks = "ab"; }, 73, -3, 12},
+        {"no smoking", [](Answers& a) { a.Smoke = 0; }, 73, -3, 12},
+        {"second-hand smoke", [](Answers& a) { a.Smoke = 1; }, 73, -8, 12},
+        {"used to smoke", [](Answers& a) { a.Smoke = 2; }, 73, -7, 12},
+        {"moderate smoker", [](Answers& a) { a.Smoke = 3; }, 73, -10, 12},
+        {"heavy smoker", [](Answers& a) { a.Smoke = 4; }, 72, -3, 12},
+        {"drugs yes, no box", [](Answers& a) { a.Drugs = true; }, 72, -3, 12},
+        {"a drug box counts without the yes", [](Answers& a) { a.Heroin = true; }, 72, -3, 12},
+        {"every drug box: cocaine alone counts",
+         [](Answers& a) { a.Coke = a.MJ = a.Acid = a.Weed = a.Ecstasy = a.Heroin = true; }, 71, -3,
+         12},
+        {"marijuana before acid and the rest",
+         [](Answers& a) { a.MJ = a.Acid = a.Weed = a.Ecstasy = a.Heroin = true; }, 72, -3, 12},
+        {"acid before weed and the rest",
+         [](Answers& a) { a.Acid = a.Weed = a.Ecstasy = a.Heroin = true; }, 73, -9, 12},
+        {"weed before ecstasy and heroin", [](Answers& a) { a.Weed = a.Ecstasy = a.Heroin = true; },
+         73, -6, 12},
+        {"ecstasy before heroin", [](Answers& a) { a.Ecstasy = a.Heroin = true; }, 73, -7, 12},
+        {"optimistic", [](Answers& a) { a.Personality = 0; }, 77, -3, 12},
+        {"no personality", [](Answers& a) { a.Personality = 1; }, 73, -3, 12},
+        {"pessimistic", [](Answers& a) { a.Personality = 2; }, 72, -3, 12},
+        {"sleep 5", [](Answers& a) { a.Sleep = 5; }, 73, -3, 12},
+        {"sleep 6", [](Answers& a) { a.Sleep = 6; }, 73, 9, 12},
+        {"sleep 9", [](Answers& a) { a.Sleep = 9; }, 73, 9, 12},
+        {"sleep 10 takes the year only", [](Answers& a) { a.Sleep = 10; }, 74, 3, 12},
+        {"sleep 12 takes the year only", [](Answers& a) { a.Sleep = 12; }, 74, 3, 12},
+        {"a pet", [](Answers& a) { a.Pet = true; }, 75, 3, 15},
+        {"every family illness counts",
+         [](Answers& a) { a.Diabetes = a.HeartDisease = a.Cancer = true; }, 67, -3, 12},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Answers a = BornOn("01", "01", "2000");
+        row.answer(a);
+        const Prediction p = PredictDeathday(a, kToday);
+        EXPECT_EQ(p.LifeYears, row.years);
+        EXPECT_EQ(p.LifeMonths, row.months);
+        EXPECT_EQ(p.LifeDays, row.days);
+    }
+}
+
+TEST(PredictDeathday, FractionalDrinksRoundTheDeathdayButKeepTheDays) {
+    struct Row {
+        const char* name;
+        const char* drinks;
+        const char* lifeDays;
+        const char* dod;
+    };
+    const Row rows[] = {
+        {"11.4 days round down", ".3", "11.4", "10/12/2072"},
+        {"11.5 days round away from zero", ".25", "11.5", "10/13/2072"},
+        {"12.5 days round away from zero", "-.25", "12.5", "10/14/2072"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Answers a = BornOn("01", "01", "2000");
+        a.Drinks = row.drinks;
+        const Prediction p = PredictDeathday(a, kToday);
+        EXPECT_EQ(NumberText(p.LifeDays), row.lifeDays);
+        EXPECT_EQ(p.DOD, row.dod);
+    }
+}
+
+TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
+    struct Row {
+        const char* name;
+        std::function<void(Answers&)> answer;
+        AnswerField field;
+        std::string saying;
+    };
+    const Row rows[] = {
+        {"an empty month", [](Answers& a) { a.BirthMonth = ""; }, AnswerField::BirthMonth,
+         "month of birth is empty"},
+        {"month 13", [](Answers& a) { a.BirthMonth = "13"; }, AnswerField::BirthMonth,
+         "\"13\" is not a month"},
+        {"month 00", [](Answers& a) { a.BirthMonth = "00"; }, AnswerField::BirthMonth,
+         "\"00\" is not a month"},
+        {"a month in words", [](Answers& a) { a.BirthMonth = "Jan"; }, AnswerField::BirthMonth,
+         "\"Jan\" is not a month"},
+        {"a month that is not UTF-8", [](Answers& a) { a.BirthMonth = "\xff"; },
+         AnswerField::BirthMonth, "is not a month"},
+        {"an empty day", [](Answers& a) { a.BirthDay = ""; }, AnswerField::BirthDay,
+         "day of birth is empty"},
+        {"day 32", [](Answers& a) { a.BirthDay = "32"; }, AnswerField::BirthDay,
+         "\"32\" is not a day"},
+        {"a blank after the day", [](Answers& a) { a.BirthDay = "5 "; }, AnswerField::BirthDay,
+         "\"5 \" is not a day"},
+        {"31 February",
+         [](Answers& a) {
+             a.BirthMonth = "02";
+             a.BirthDay = "31";
+             a.BirthYear = "1960";
+         },
+         AnswerField::BirthDay, "\"31\" does not exist in February 1960"},
+        {"29 February of a common year",
+         [](Answers& a) {
+             a.BirthMonth = "02";
+             a.BirthDay = "29";
+             a.BirthYear = "1961";
+         },
+         AnswerField::BirthDay, "\"29\" does not exist in February 1961"},
+        {"31 April",
+         [](Answers& a) {
+             a.BirthMonth = "04";
+             a.BirthDay = "31";
+         },
+         AnswerField::BirthDay, "does not exist in April 2000"},
+        {"a letter in the year", [](Answers& a) { a.BirthYear = "19a0"; }, AnswerField::BirthYear,
+         "The year of birth \"19a0\" is not a year. Please choose a year from the list or type "
+         "four digits."},
+        {"a two-digit year", [](Answers& a) { a.BirthYear = "60"; }, AnswerField::BirthYear,
+         "\"60\" is not a year"},
+        {"an empty year", [](Answers& a) { a.BirthYear = ""; }, AnswerField::BirthYear,
+         "year of birth is empty"},
+        {"a year before the calendar", [](Answers& a) { a.BirthYear = "0099"; },
+         AnswerField::BirthYear, "\"0099\" is too long ago"},
+        {"a year whose deathday is past 9999", [](Answers& a) { a.BirthYear = "9950"; },
+         AnswerField::BirthYear, "outside the years 100 to 9999"},
+        {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, "Male or Female"},
+        {"a sex past the list", [](Answers& a) { a.Sex = 2; }, AnswerField::Sex, "Male or Female"},
+        {"drinks that add ten million years", [](Answers& a) { a.Drinks = "-2000000000"; },
+         AnswerField::Drinks, "\"-2000000000\" is too large"},
+        {"drinks that take ten million years", [](Answers& a) { a.Drinks = "2000000000"; },
+         AnswerField::Drinks, "is too large"},
+        {"drinks of 1e18", [](Answers& a) { a.Drinks = "1000000000000000000"; },
+         AnswerField::Drinks, "is too large"},
+        {"drinks too large for a double", [](Answers& a) { a.Drinks = std::string(400, '9'); },
+         AnswerField::Drinks, "is too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Answers a = BornOn("01", "01", "2000");
+        row.answer(a);
+        try {
+            PredictDeathday(a, kToday);
+            ADD_FAILURE() << "no UnreadableAnswer";
+        } catch (const UnreadableAnswer& e) {
+            EXPECT_EQ(e.field(), row.field);
+            EXPECT_NE(std::string(e.what()).find(row.saying), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(PredictDeathday, AMessageQuotesOnlyTheStartOfAVeryLongAnswer) {
+    Answers a = BornOn("01", "01", "2000");
+    a.BirthYear = std::string(10'000'000, '7');
+    try {
+        PredictDeathday(a, kToday);
+        FAIL() << "no UnreadableAnswer";
+    } catch (const UnreadableAnswer& e) {
+        EXPECT_EQ(e.field(), AnswerField::BirthYear);
+        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+    }
+}
+
+TEST(PredictDeathday, DrinksAreNotBlamedForAYearTheCalendarCannotHold) {
+    // 25 September 9926 + 73 years + 3 months is 25 December 9999, and 12 days run past the
+    // calendar whatever is drunk: the year of birth is what is wrong.
+    Answers a = BornOn("09", "25", "9926");
+    a.Overweight = true;
+    a.Sleep = 6;
+    a.Drinks = "-9";
+    try {
+        PredictDeathday(a, kToday);
+        FAIL() << "no UnreadableAnswer";
+    } catch (const UnreadableAnswer& e) {
+        EXPECT_EQ(e.field(), AnswerField::BirthYear) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace mm
