@@ -87,8 +87,10 @@ bool TakeSlash(std::string_view& text) {
     return true;
 }
 
-char* WriteInt(char* out, char* end, int value) {
-    return std::to_chars(out, end, value).ptr;
+void AppendInt(std::string& text, int value) {
+    std::array<char, 16> buf;  // an int has at most 11 characters
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    text.append(buf.data(), result.ptr);
 }
 
 }  // namespace
@@ -122,18 +124,18 @@ std::optional<CalendarDate> ParseDateText(std::string_view text) {
 }
 
 std::string ShortDateText(CalendarDate date) {
-    // "12/31/9999" is the longest; years below 1000 keep four digits so that the text reads back.
-    std::array<char, 16> buf{};
-    char* const end = buf.data() + buf.size();
-    char* p = WriteInt(buf.data(), end, date.month);
-    *p++ = '/';
-    p = WriteInt(p, end, date.day);
-    *p++ = '/';
-    for (int scale = 1000; scale > 1 && date.year < scale && date.year >= 0; scale /= 10) {
-        *p++ = '0';
+    std::string text;
+    text.reserve(10);  // "12/31/9999"
+    AppendInt(text, date.month);
+    text.push_back('/');
+    AppendInt(text, date.day);
+    text.push_back('/');
+    // Years below 1000 keep four digits, so that the text still reads back.
+    for (int scale = 1000; scale > 1 && date.year >= 0 && date.year < scale; scale /= 10) {
+        text.push_back('0');
     }
-    p = WriteInt(p, end, date.year);
-    return std::string(buf.data(), p);
+    AppendInt(text, date.year);
+    return text;
 }
 
 std::optional<CalendarDate> AddCalendarYears(CalendarDate date, std::int64_t years) {

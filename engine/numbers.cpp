@@ -69,7 +69,7 @@ std::string NumberText(double value) {
     if (value == 0) {
         value = 0.0;  // minus zero reads "0"
     }
-    std::array<char, kFixedTextMax> buf{};
+    std::array<char, kFixedTextMax> buf;  // left uninitialised: this runs on every counter tick
     const auto result =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     return std::string(buf.data(), result.ptr);
@@ -141,12 +141,19 @@ std::string GroupedWholeText(double value) {
     if (!std::isfinite(value)) {
         return NumberText(value);
     }
-    const std::string digits = NumberText(std::round(value));  // whole, so no "." in it
+    double whole = std::round(value);
+    if (whole == 0) {
+        whole = 0.0;  // minus zero reads "0"
+    }
+    std::array<char, kFixedTextMax> buf;
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), whole, std::chars_format::fixed);
+    const std::string_view digits(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
     const std::size_t signLength = digits.front() == '-' ? 1 : 0;
-    const std::size_t digitCount = digits.size() - signLength;
+    const std::size_t digitCount = digits.size() - signLength;  // whole, so no "." among them
     std::string text;
     text.reserve(digits.size() + digitCount / 3);
-    text.append(digits, 0, signLength);
+    text.append(digits.substr(0, signLength));
     for (std::size_t k = 0; k < digitCount; ++k) {
         if (k > 0 && (digitCount - k) % 3 == 0) {
             text.push_back(',');

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app_info.h"
 #include "engine/numbers.h"
 
 namespace mm {
@@ -303,6 +304,30 @@ TEST(PredictDeathday, DrinksAreNotBlamedForAYearTheCalendarCannotHold) {
     } catch (const UnreadableAnswer& e) {
         EXPECT_EQ(e.field(), AnswerField::BirthYear) << e.what();
     }
+}
+
+// The calculation works on list positions, so an entry out of place moves every answer after it.
+TEST(ChoiceLists, EntriesSitAtThePositionsTheCalculationReads) {
+    EXPECT_EQ(SexList(), (std::vector<std::string>{"Male", "Female"}));
+    EXPECT_EQ(ExerciseList(), (std::vector<std::string>{"Never", "1 Time", "2 Times", "3 Times",
+                                                        "4 Times", "5 or more Times"}));
+    EXPECT_EQ(SmokeList(), (std::vector<std::string>{"None", "Second-hand smoke", "Used to smoke",
+                                                     "Moderate smoker", "Heavy smoker"}));
+    EXPECT_EQ(PersonalityList(), (std::vector<std::string>{"Optimistic", "None", "Pessimistic"}));
+
+    ASSERT_EQ(MonthList().size(), 12u);
+    EXPECT_EQ(MonthList().front(), "01");
+    EXPECT_EQ(MonthList().back(), "12");
+    ASSERT_EQ(DayList().size(), 31u);
+    EXPECT_EQ(DayList()[8], "09");
+    EXPECT_EQ(DayList().back(), "31");
+    ASSERT_EQ(YearList().size(), 82u);
+    EXPECT_EQ(YearList().front(), "2001");
+    EXPECT_EQ(YearList().back(), "1920");
+}
+
+TEST(AppInfo, VersionTextJoinsTheThreeNumbers) {
+    EXPECT_EQ(VersionText(), "Version 2.0.5");
 }
 
 }  // namespace
