@@ -39,7 +39,8 @@ bool IsValidDate(CalendarDate date);
 // does not exist (02/31/2001), is nullopt. Takes any bytes at all.
 std::optional<CalendarDate> ParseDateText(std::string_view text);
 
-// "5/12/2032": month and day without leading zeros, four-digit year.
+// "5/12/2032": month and day without leading zeros, four-digit year ("1/1/0100" for the year
+// 100, so that ParseDateText reads it back).
 std::string ShortDateText(CalendarDate date);
 
 // Calendar addition of a whole count, which may be negative. nullopt when the result leaves

@@ -1,7 +1,9 @@
 // The deathday calculation: answers and today's date in, a complete prediction out.
 //
 // Answers that cannot be read make PredictDeathday throw UnreadableAnswer, which names the answer
-// and says in plain words what is wrong with it. It never returns a half-made Prediction.
+// and says in plain words what is wrong with it. It never returns a half-made Prediction. The
+// boxes are checked in the order the page shows them (month, day, year, then sex), and a
+// deathday beyond the calendar is blamed on the drinks only when it would fit without them.
 #pragma once
 
 #include <stdexcept>
@@ -15,7 +17,7 @@ namespace mm {
 struct Prediction {
     // The life span, component by component. Months and days are never normalised: they may be
     // negative or exceed 12 and 31. Days may hold a fraction (from a drinks answer like ".3");
-    // the deathday uses it rounded to the nearest whole day.
+    // the deathday uses it rounded to the nearest whole day, halves away from zero.
     double LifeYears = 0;
     double LifeMonths = 0;
     double LifeDays = 0;
