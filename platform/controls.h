@@ -1,0 +1,66 @@
+// The three controls whose behaviour the windows rely on and Qt's own do not give as needed.
+#pragma once
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace platform {
+
+// A row of page tabs whose pages can be locked one by one: a locked tab cannot be chosen by the
+// user, but the program can still make its page the shown page. pageChanged is emitted inside
+// setShownPage, before it returns, and only when the shown page really changes; handlers that
+// change the page again from inside it must read shownPage() rather than trust the argument.
+class SSTab : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit SSTab(QWidget* parent = nullptr);
+
+    int shownPage() const { return currentIndex(); }
+    void setShownPage(int page) { setCurrentIndex(page); }
+    void setPageLocked(int page, bool locked);
+    bool isPageLocked(int page) const;
+
+signals:
+    void pageChanged();
+};
+
+// An editable drop-down list. Its entries keep the order they were added in, and its position
+// reads -1 whenever the shown text was typed rather than chosen from the list, even when the typed
+// text spells an entry. Typed text never becomes an entry.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent = nullptr);
+
+    // Adds an entry at the end without changing what the box shows or which entry is chosen.
+    void appendChoice(const QString& text);
+    void choose(int position);
+    int position() const;
+
+private:
+    bool chosen_ = false;
+};
+
+// A progress bar whose maximum and value are single-precision numbers. A value outside
+// [0, maximum] is refused and leaves the bar as it was.
+class FloatProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit FloatProgressBar(QWidget* parent = nullptr);
+
+    // A maximum below 0 is refused. Setting it resets the value to 0 when the old value no longer
+    // fits.
+    bool setMaximumValue(float maximum);
+    float maximumValue() const { return maximum_; }
+    bool setCurrentValue(float value);
+    float currentValue() const { return value_; }
+
+private:
+    void updateFill();
+
+    float maximum_ = 100;
+    float value_ = 0;
+};
+
+}  // namespace platform

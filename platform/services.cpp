@@ -1,0 +1,89 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/app_info.h"
+
+namespace platform {
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    mm::CalendarDate today() const override {
+        const QDate d = QDate::currentDate();
+        return {d.year(), d.month(), d.day()};
+    }
+};
+
+QString titleOrProgram(const QString& title) {
+    return title.isEmpty() ? QString::fromUtf8(mm::AppInfo::title.data(),
+                                               static_cast<qsizetype>(mm::AppInfo::title.size()))
+                           : title;
+}
+
+class QtMessageBox final : public MessageBox {
+public:
+    void inform(QWidget* parent, const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    bool confirm(QWidget* parent, const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::Question, titleOrProgram(title), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                           const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    }
+};
+
+class ProcessEnd final : public ProgramEnd {
+public:
+    [[noreturn]] void endNow() override {
+        // Leaving through exit() would run the destructors of live windows and static objects;
+        // ending here is what "at once" means, so only the C streams are flushed.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+};
+
+class DetachedStarter final : public ProgramStarter {
+public:
+    bool start(const QString& path) override {
+        if (path.isEmpty()) {
+            return false;
+        }
+        return QProcess::startDetached(path, {});
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Clock> makeSystemClock() {
+    return std::make_unique<SystemClock>();
+}
+std::unique_ptr<MessageBox> makeQtMessageBox() {
+    return std::make_unique<QtMessageBox>();
+}
+std::unique_ptr<ProgramEnd> makeProcessEnd() {
+    return std::make_unique<ProcessEnd>();
+}
+std::unique_ptr<ProgramStarter> makeDetachedStarter() {
+    return std::make_unique<DetachedStarter>();
+}
+
+Services& services() {
+    static Services s{makeSystemClock(), makeQtMessageBox(), makeProcessEnd(),
+                      makeDetachedStarter()};
+    return s;
+}
+
+}  // namespace platform

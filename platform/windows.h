@@ -1,0 +1,39 @@
+// Showing and closing the program's top-level windows.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// Shows a window without a modal loop and brings it to the front.
+void showModeless(QWidget& window);
+
+// True once a window that was shown has been closed: it is on its way out and must not be reused.
+bool wasClosed(const QWidget& window);
+
+// The one instance of a window kind that exists at a time: built, and so loaded, on first use
+// (hidden), the same one afterwards until it is closed. Closing it deletes it.
+template <class Window>
+Window& singleInstance() {
+    static QPointer<Window> instance;
+    if (!instance || wasClosed(*instance)) {
+        instance = new Window;
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *instance;
+}
+
+// Shows the one instance of a window kind, building it only when it does not exist.
+template <class Window>
+Window& showSingle() {
+    Window& window = singleInstance<Window>();
+    showModeless(window);
+    return window;
+}
+
+// Closes one window and opens the next in the same step, without the program ending on the way
+// because for a moment no window was open.
+void replaceWindow(QWidget& closing, QWidget& opening);
+
+}  // namespace platform

@@ -1,0 +1,457 @@
+// Drives the real main window the way a user would and checks what they would see.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "engine/numbers.h"
+#include "fakes.h"
+#include "platform/controls.h"
+#include "windows/main/frmCalculator.h"
+
+namespace {
+
+constexpr mm::CalendarDate kToday{2001, 5, 8};
+
+}  // namespace
+
+class CalculatorTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fakes::FakeServices> fakes_;
+    std::unique_ptr<CalculatorState> state_;
+    QPointer<frmCalculator> window_;
+
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    platform::SSTab* tabs() const { return control<platform::SSTab>("SSTab1"); }
+    QAction* action(const char* name) const { return control<QAction>(name); }
+    QString caption(const char* name) const { return control<QLabel>(name)->text(); }
+    void click(const char* button) const {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    void press(QKeySequence key) const { QTest::keySequence(window_.data(), key); }
+    QList<int> unlockedPages() const {
+        QList<int> pages;
+        for (int page = 0; page < tabs()->count(); ++page) {
+            if (!tabs()->isPageLocked(page)) {
+                pages << page;
+            }
+        }
+        return pages;
+    }
+    int calculations() const { return fakes_->clock->reads; }
+    void reachPage3() const {
+        click("cmdNext");
+        click("cmdNext2");
+        click("cmdNext3");
+    }
+    void choose(const char* box, int position) const {
+        control<platform::ChoiceBox>(box)->choose(position);
+    }
+    void type(const char* box, const QString& text) const {
+        auto* combo = control<platform::ChoiceBox>(box);
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(combo->lineEdit(), text);
+    }
+
+private slots:
+    void init() {
+        fakes_ = std::make_unique<fakes::FakeServices>(kToday);
+        state_ = std::make_unique<CalculatorState>();
+        window_ = new frmCalculator(*state_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    void cleanup() {
+        if (frmCalculator* open = frmCalculator::current()) {
+            delete open;
+        }
+        delete window_;
+        state_.reset();
+        fakes_.reset();
+    }
+
+    void opensOnTheBirthdayPageWithTheLaterPagesLocked() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Morrowmark"));
+        QCOMPARE(window_->centralWidget()->size(), QSize(464, 334));
+        QCOMPARE(tabs()->shownPage(), 0);
+        QCOMPARE(unlockedPages(), QList<int>{0});
+        const QStringList captions{"Birthday", "Health", "Stress / Drugs", "Personality",
+                                   "Deathday"};
+        for (int page = 0; page < 5; ++page) {
+            QCOMPARE(tabs()->tabText(page), captions[page]);
+        }
+        QCOMPARE(control<platform::ChoiceBox>("cboMonth")->currentText(), QStringLiteral("01"));
+        QCOMPARE(control<platform::ChoiceBox>("cboDay")->currentText(), QStringLiteral("01"));
+        QCOMPARE(control<platform::ChoiceBox>("cboYear")->currentText(), QStringLiteral("2000"));
+        QCOMPARE(control<platform::ChoiceBox>("cboSex")->currentText(), QStringLiteral("Male"));
+        QCOMPARE(control<platform::ChoiceBox>("cboYear")->count(), 82);
+        for (const char* box : {"cboExercise", "cboSmoke", "cboPersonality"}) {
+            QCOMPARE(control<platform::ChoiceBox>(box)->currentText(), QString());
+        }
+        for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        for (QCheckBox* box : window_->findChildren<QCheckBox*>()) {
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+        }
+        for (const char* hidden : {"Label4", "txtDrinks", "Label16", "chkCoke", "chkHeroin"}) {
+            QVERIFY2(control(hidden)->isHidden(), hidden);
+        }
+        QVERIFY(!action("mnuPrint")->isEnabled());
+        QVERIFY(!action("mnuPrevious")->isEnabled());
+        QVERIFY(action("mnuNext")->isEnabled());
+        QVERIFY(!control<QTimer>("timSecLeft")->isActive());
+        QVERIFY(control<QTimer>("timHeart_1")->isActive());
+        QVERIFY(control<QTimer>("timBreath")->isActive());
+        QCOMPARE(caption("lblDescription"),
+                 QStringLiteral("Morrowmark predicts the day that you will die by asking you "
+                                "questions about your life. Enter your birthday below and press "
+                                "next. You will be asked more questions to better our prediction "
+                                "in your personal Deathday."));
+        QCOMPARE(mm::Answers{}.BirthYear, window_->gatherAnswers().BirthYear);
+    }
+
+    void untouchedAnswersReadAsTheStartingAnswers() {
+        reachPage3();
+        const mm::Answers read = window_->gatherAnswers();
+        const mm::Answers start;
+        QCOMPARE(read.BirthMonth, start.BirthMonth);
+        QCOMPARE(read.BirthDay, start.BirthDay);
+        QCOMPARE(read.BirthYear, start.BirthYear);
+        QCOMPARE(read.Sex, 0);
+        QCOMPARE(read.Exercise, -1);
+        QCOMPARE(read.Smoke, -1);
+        QCOMPARE(read.Personality, -1);
+        QCOMPARE(read.Drinks, std::string());
+    }
+
+    void theButtonsWalkThePagesAndUnlockThem() {
+        struct Step {
+            const char* button;
+            int page;
+            QList<int> unlocked;
+            bool previous, next, print;
+        };
+        const Step steps[] = {
+            {"cmdNext", 1, {0, 1}, true, true, false},
+            {"cmdNext2", 2, {0, 1, 2}, true, true, false},
+            {"cmdNext3", 3, {0, 1, 2, 3}, true, true, false},
+            {"cmdNext4", 4, {0, 1, 2, 3, 4}, true, false, true},
+        };
+        for (const Step& step : steps) {
+            click(step.button);
+            QCOMPARE(tabs()->shownPage(), step.page);
+            QCOMPARE(unlockedPages(), step.unlocked);
+            QCOMPARE(action("mnuPrevious")->isEnabled(), step.previous);
+            QCOMPARE(action("mnuNext")->isEnabled(), step.next);
+            QCOMPARE(action("mnuPrint")->isEnabled(), step.print);
+        }
+    }
+
+    void previousButtonsAndF1MoveBackWithoutLocking() {
+        click("cmdNext");
+        click("Command1");
+        QCOMPARE(tabs()->shownPage(), 0);
+        QVERIFY(action("mnuPrevious")->isEnabled());
+        press(Qt::Key_F1);
+        QCOMPARE(tabs()->shownPage(), 0);
+        QVERIFY(!action("mnuPrevious")->isEnabled());
+        QCOMPARE(unlockedPages(), (QList<int>{0, 1}));
+    }
+
+    void f2WalksEveryPageAndTheFourthPressCalculates() {
+        press(Qt::Key_F1);  // disabled: nothing happens
+        QCOMPARE(tabs()->shownPage(), 0);
+        for (int page = 1; page <= 3; ++page) {
+            press(Qt::Key_F2);
+            QCOMPARE(tabs()->shownPage(), page);
+            QVERIFY(!tabs()->isPageLocked(page));
+            QVERIFY(action("mnuPrevious")->isEnabled());
+        }
+        QCOMPARE(calculations(), 0);
+        press(Qt::Key_F2);
+        QCOMPARE(tabs()->shownPage(), 4);
+        QCOMPARE(calculations(), 1);
+        QVERIFY(!action("mnuNext")->isEnabled());
+        QVERIFY(action("mnuPrevious")->isEnabled());
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Thursday 10/13/2072"));
+
+        press(Qt::Key_F1);
+        QCOMPARE(tabs()->shownPage(), 3);
+        QVERIFY(action("mnuNext")->isEnabled());
+        press(Qt::Key_F2);
+        QCOMPARE(tabs()->shownPage(), 4);
+        QCOMPARE(calculations(), 2);
+        QVERIFY(!action("mnuNext")->isEnabled());
+    }
+
+    void calculateFromTheButtonRunsTwiceAndFromTheTabOnce() {
+        reachPage3();
+        click("cmdNext4");
+        QCOMPARE(calculations(), 2);
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Thursday 10/13/2072"));
+
+        tabs()->setShownPage(0);
+        QCOMPARE(calculations(), 2);
+        QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                          tabs()->tabBar()->tabRect(4).center());
+        QCOMPARE(tabs()->shownPage(), 4);
+        QCOMPARE(calculations(), 3);
+    }
+
+    void aLockedTabCannotBeChosen() {
+        QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                          tabs()->tabBar()->tabRect(4).center());
+        QCOMPARE(tabs()->shownPage(), 0);
+        QCOMPARE(calculations(), 0);
+    }
+
+    void theResultsPageShowsTheWorkedPrediction() {
+        reachPage3();
+        click("cmdNext4");
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Thursday 10/13/2072"));
+        QCOMPARE(caption("lblsmallDOD"), caption("lblDOD"));
+        QCOMPARE(caption("lblsmallDOB"), QStringLiteral("Saturday 01/01/2000"));
+        QCOMPARE(caption("lblToday"), QStringLiteral("Tuesday 5/8/2001"));
+        auto* bar = control<platform::FloatProgressBar>("LifeBar");
+        QCOMPARE(bar->maximumValue(), 73.0F);
+        QCOMPARE(bar->currentValue(), 1.0F);
+        QCOMPARE(state_->DOB, std::string("01/01/2000"));
+        QCOMPARE(state_->DOD, std::string("10/13/2072"));
+        QCOMPARE(state_->DaysLived, std::string("493"));
+        QCOMPARE(state_->LifeMonths, std::string("-3"));
+        QVERIFY(control<QTimer>("timSecLeft")->isActive());
+        QVERIFY(!control(("lblDOD"))->isHidden());
+        QVERIFY(control<QLabel>("lblDOD")->geometry().right() < tabs()->width());
+    }
+
+    void theCountersTickFromThePrediction() {
+        // Before any calculation the heart and breath counters already count from nothing.
+        window_->timHeart_Timer(1);
+        QCOMPARE(caption("lblChange1b"), QStringLiteral("1"));
+        QCOMPARE(caption("lblChange2b"), QStringLiteral("-1"));
+
+        reachPage3();
+        click("cmdNext4");
+        QCOMPARE(caption("lblSeconds"), QStringLiteral("Calculating Second Left"));
+        QCOMPARE(caption("lblChange1b"), QStringLiteral("1"));  // until the next tick
+
+        const double daysLeft = std::stod(state_->DaysLeft);
+        window_->timSecLeft_Timer();
+        QCOMPARE(caption("lblSeconds"),
+                 QString::fromStdString(mm::GroupedWholeText(86400 * daysLeft - 1)));
+        window_->timHeart_Timer(1);
+        window_->timHeart_Timer(1);
+        QCOMPARE(caption("lblChange1b"), QStringLiteral("53,244,002"));  // 108000 x 493 + 2
+        QCOMPARE(caption("lblChange2b"),
+                 QString::fromStdString(mm::GroupedWholeText(108000 * daysLeft - 2)));
+        window_->timBreath_Timer();
+        QCOMPARE(caption("lblair1"), QStringLiteral("12,325,001"));  // 25000 x 493 + 1
+        QCOMPARE(caption("lblair2"),
+                 QString::fromStdString(mm::GroupedWholeText(25000 * daysLeft - 1)));
+    }
+
+    void outlivingShowsOneMessageAndEndsBeforeTheOuterRun() {
+        fakes_->setToday({2080, 1, 1});
+        reachPage3();
+        click("cmdNext4");
+        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
+        QCOMPARE(fakes_->messages->shown[0].text,
+                 QStringLiteral("Congratulations! You have lived longer than the average person!"));
+        QCOMPARE(fakes_->messages->shown[0].title, QStringLiteral("WOW"));
+        QCOMPARE(fakes_->programEnd->calls, 1);
+        QCOMPARE(tabs()->shownPage(), 4);
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Your Deathday Here"));
+        QVERIFY(!action("mnuPrint")->isEnabled());
+    }
+
+    void aDeathdayOfTodayIsNotOutlived() {
+        fakes_->setToday({2072, 10, 13});
+        press(Qt::Key_F2);
+        press(Qt::Key_F2);
+        press(Qt::Key_F2);
+        press(Qt::Key_F2);
+        QCOMPARE(fakes_->programEnd->calls, 0);
+        QCOMPARE(state_->DaysLeft, std::string("0"));
+        window_->timSecLeft_Timer();
+        window_->timSecLeft_Timer();
+        QCOMPARE(caption("lblSeconds"), QStringLiteral("-2"));
+    }
+
+    void theBarStaysWithinItsRange_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<float>("value");
+        QTest::newRow("older in calendar years than the span") << "1927" << 73.0F;
+        QTest::newRow("born after this year") << "2005" << 0.0F;
+    }
+    void theBarStaysWithinItsRange() {
+        QFETCH(QString, year);
+        QFETCH(float, value);
+        choose("cboMonth", 11);
+        choose("cboDay", 30);
+        type("cboYear", year);
+        click("cmdNext");
+        control<QCheckBox>("chkVege")->setChecked(true);
+        control<QCheckBox>("chkPoultry")->setChecked(true);
+        control<QCheckBox>("chkFish")->setChecked(true);
+        click("cmdNext2");
+        click("cmdNext3");
+        click("cmdNext4");
+        QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        QCOMPARE(control<platform::FloatProgressBar>("LifeBar")->currentValue(), value);
+    }
+
+    void followUpsAreEmptiedWhenTheAnswerIsNo() {
+        click("cmdNext");
+        click("cmdNext2");
+        control<QRadioButton>("optDrink")->click();
+        QVERIFY(control("txtDrinks")->isVisible());
+        QVERIFY(control("Label4")->isVisible());
+        QTest::keyClicks(control("txtDrinks"), "712");
+        QCOMPARE(control<QLineEdit>("txtDrinks")->text(), QStringLiteral("71"));
+        control<QRadioButton>("optNoDrink")->click();
+        QVERIFY(control("txtDrinks")->isHidden());
+        QCOMPARE(control<QLineEdit>("txtDrinks")->text(), QString());
+        control<QRadioButton>("optDrink")->click();
+        QCOMPARE(control<QLineEdit>("txtDrinks")->text(), QString());
+
+        control<QRadioButton>("optDrugs")->click();
+        QVERIFY(control("Label16")->isVisible());
+        control<QCheckBox>("chkAcid")->setChecked(true);
+        control<QRadioButton>("optNoDrugs")->click();
+        for (QCheckBox* drug : control("Frame4")->findChildren<QCheckBox*>()) {
+            QVERIFY(drug->isHidden());
+            QVERIFY(!drug->isChecked());
+        }
+        control<QRadioButton>("optDrugs")->click();
+        QVERIFY(control("chkAcid")->isVisible());
+        QVERIFY(!control<QCheckBox>("chkAcid")->isChecked());
+    }
+
+    void startOverRebuildsTheWindowAndKeepsTheCounters() {
+        reachPage3();
+        click("cmdNext4");
+        window_->timHeart_Timer(1);
+        const std::string beats = state_->counters.BeatsHad;
+        action("mnuClear")->trigger();
+        QTRY_VERIFY(window_.isNull());
+        window_ = frmCalculator::current();
+        QVERIFY(window_);
+        QCOMPARE(tabs()->shownPage(), 0);
+        QCOMPARE(unlockedPages(), QList<int>{0});
+        QVERIFY(!action("mnuPrint")->isEnabled());
+        QVERIFY(!action("mnuPrevious")->isEnabled());
+        QVERIFY(action("mnuNext")->isEnabled());
+        QCOMPARE(control<platform::ChoiceBox>("cboMonth")->count(), 12);
+        QCOMPARE(control<platform::ChoiceBox>("cboSex")->currentText(), QStringLiteral("Male"));
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Your Deathday Here"));
+        QCOMPARE(state_->counters.BeatsHad, beats);
+        window_->timHeart_Timer(1);
+        QCOMPARE(std::stod(state_->counters.BeatsHad), std::stod(beats) + 1);
+    }
+
+    void exitEndsTheProgramAtOnce() {
+        action("mnuExit")->trigger();
+        QCOMPARE(fakes_->programEnd->calls, 1);
+    }
+
+    void printDoesNothingBeforeACalculation() {
+        press(QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        QVERIFY(!action("mnuPrint")->isEnabled());
+    }
+
+    void anUnreadableAnswerChangesNothingAndShowsItsBox_data() {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("a month of 13") << "13"
+                                       << "01"
+                                       << "2000"
+                                       << ""
+                                       << "cboMonth";
+        QTest::newRow("31 February in a leap year") << "02"
+                                                    << "31"
+                                                    << "2000"
+                                                    << ""
+                                                    << "cboDay";
+        QTest::newRow("29 February in a common year") << "02"
+                                                      << "29"
+                                                      << "1999"
+                                                      << ""
+                                                      << "cboDay";
+        QTest::newRow("a letter in the year") << "01"
+                                              << "01"
+                                              << "19a0"
+                                              << ""
+                                              << "cboYear";
+        QTest::newRow("a two-digit year") << "01"
+                                          << "01"
+                                          << "60"
+                                          << ""
+                                          << "cboYear";
+        QTest::newRow("an empty year") << "01"
+                                       << "01"
+                                       << ""
+                                       << ""
+                                       << "cboYear";
+        QTest::newRow("a typed sex") << "01"
+                                     << "01"
+                                     << "2000"
+                                     << "Man"
+                                     << "cboSex";
+    }
+    void anUnreadableAnswerChangesNothingAndShowsItsBox() {
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, year);
+        QFETCH(QString, sex);
+        QFETCH(QString, box);
+        type("cboMonth", month);
+        type("cboDay", day);
+        type("cboYear", year);
+        if (!sex.isEmpty()) {
+            type("cboSex", sex);
+        }
+        reachPage3();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        click("cmdNext4");
+        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
+        QVERIFY(!fakes_->messages->shown[0].text.isEmpty());
+        QCOMPARE(tabs()->shownPage(), 0);
+        QVERIFY(tabs()->isPageLocked(4));
+        QVERIFY(action("mnuNext")->isEnabled());
+        QVERIFY(!action("mnuPrint")->isEnabled());
+        QCOMPARE(state_->DOD, std::string());
+        QCOMPARE(QApplication::focusWidget(), control(qPrintable(box)));
+
+        // The same through F2 and through the tab: still one message each.
+        tabs()->setShownPage(3);
+        press(Qt::Key_F2);
+        QCOMPARE(fakes_->messages->shown.size(), size_t{2});
+        QVERIFY(tabs()->isPageLocked(4));
+    }
+};
+
+QTEST_MAIN(CalculatorTest)
+#include "calculator_test.moc"

@@ -1,0 +1,427 @@
+#include "windows/main/frmCalculator.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+#include "engine/numbers.h"
+#include "engine/prediction.h"
+#include "platform/services.h"
+#include "platform/windows.h"
+#include "ui_frmCalculator.h"
+
+namespace {
+
+QPointer<frmCalculator> openWindow;
+
+QString q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
+// Labels that grow to fit their caption keep one edge (or their centre) where the design put it.
+enum class Anchor { Left, Centre, Right };
+
+void fitToText(QLabel* label, Anchor anchor) {
+    const QRect before = label->geometry();
+    const int width = label->sizeHint().width();
+    int left = before.left();
+    if (anchor == Anchor::Centre) {
+        left = before.center().x() - width / 2;
+    } else if (anchor == Anchor::Right) {
+        left = before.right() + 1 - width;
+    }
+    label->setGeometry(left, before.top(), width, before.height());
+}
+
+constexpr int kResultsPage = 4;
+
+}  // namespace
+
+frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::frmCalculator>()), state_(state) {
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    applyDesignFonts();
+
+    // The window's own colour shows only as the margin around the tabs.
+    QPalette frame = ui->centralwidget->palette();
+    frame.setColor(QPalette::Window, frame.color(QPalette::ButtonText));
+    ui->centralwidget->setPalette(frame);
+    ui->centralwidget->setAutoFillBackground(true);
+
+    for (QLabel* picture : {ui->Image1, ui->Image3, ui->Image2, ui->Image4, ui->Image5}) {
+        picture->setPixmap(QPixmap(QStringLiteral(":/pictures/page%1.jpg")
+                                       .arg(ui->SSTab1->indexOf(picture->parentWidget()))));
+    }
+
+    // The two lists that belong to the design show nothing until the load step chooses.
+    ui->cboSex->choose(-1);
+    ui->cboPersonality->choose(-1);
+    ui->cboExercise->setEditText({});
+    ui->cboSmoke->setEditText({});
+    ui->cboMonth->setEditText(QStringLiteral("01"));
+    ui->cboDay->setEditText(QStringLiteral("01"));
+    ui->cboYear->setEditText(QStringLiteral("2000"));
+
+    timSecLeft = new QTimer(this);
+    timSecLeft->setObjectName(QStringLiteral("timSecLeft"));
+    timSecLeft->setInterval(1000);
+    timHeart = new QTimer(this);
+    timHeart->setObjectName(QStringLiteral("timHeart_1"));
+    timHeart->setInterval(857);
+    timBreath = new QTimer(this);
+    timBreath->setObjectName(QStringLiteral("timBreath"));
+    timBreath->setInterval(3456);
+
+    connectHandlers();
+    Form_Load();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(464, 334 + menuHeight);
+    timHeart->start();
+    timBreath->start();
+    openWindow = this;
+}
+
+frmCalculator::~frmCalculator() = default;
+
+frmCalculator* frmCalculator::current() {
+    return openWindow.data();
+}
+
+void frmCalculator::applyDesignFonts() {
+    // Families that exist on the user's system and keep the proportions the layout was made for.
+    const auto font = [](const char* family, double points, bool bold = false) {
+        QFont f(QString::fromLatin1(family));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        return f;
+    };
+    ui->Label2->setFont(font("Liberation Sans", 13.5));
+    ui->cmdNext4->setFont(font("Liberation Serif", 13.5));
+    ui->lblDOD->setFont(font("Liberation Sans", 12, true));
+    ui->Label22->setFont(font("Liberation Sans", 8.25, true));
+    ui->Label23->setFont(font("Liberation Sans", 8.25, true));
+    ui->lblSeconds->setFont(font("Liberation Sans", 18));
+    // The hour scale is spaced with blanks to stand under the slider's positions; pick the
+    // largest size at which it spans the slider without running past its end.
+    QFont scale = ui->Label18->font();
+    for (double points = 12; points > 5; points -= 0.25) {
+        scale.setPointSizeF(points);
+        if (QFontMetrics(scale).horizontalAdvance(ui->Label18->text()) <= ui->sldSleep->width()) {
+            break;
+        }
+    }
+    ui->Label18->setFont(scale);
+    for (QLabel* fitted : {ui->Label19_0, ui->lblDOD, ui->Label22, ui->Label26, ui->lblChange1a,
+                           ui->lblChange2a, ui->Label25, ui->Label24, ui->lblsmallDOB}) {
+        fitToText(fitted, Anchor::Left);
+    }
+    fitToText(ui->lblToday, Anchor::Centre);
+    fitToText(ui->Label23, Anchor::Right);
+    fitToText(ui->lblsmallDOD, Anchor::Right);
+}
+
+void frmCalculator::connectHandlers() {
+    connect(ui->SSTab1, &platform::SSTab::pageChanged, this, &frmCalculator::SSTab1_Click);
+    connect(ui->cmdNext, &QPushButton::clicked, this, [this] {
+        ui->SSTab1->setPageLocked(1, false);
+        ui->SSTab1->setShownPage(1);
+        ui->mnuPrevious->setEnabled(true);
+    });
+    connect(ui->cmdNext2, &QPushButton::clicked, this, [this] {
+        for (int page : {0, 1, 2}) {
+            ui->SSTab1->setPageLocked(page, false);
+        }
+        ui->SSTab1->setShownPage(2);
+    });
+    connect(ui->cmdNext3, &QPushButton::clicked, this, [this] {
+        for (int page : {0, 1, 2, 3}) {
+            ui->SSTab1->setPageLocked(page, false);
+        }
+        ui->SSTab1->setShownPage(3);
+    });
+    connect(ui->cmdNext4, &QPushButton::clicked, this, &frmCalculator::Calculate);
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(0); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(1); });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(2); });
+
+    connect(ui->mnuPrevious, &QAction::triggered, this, &frmCalculator::mnuPrevious_Click);
+    connect(ui->mnuNext, &QAction::triggered, this, &frmCalculator::mnuNext_Click);
+    connect(ui->mnuClear, &QAction::triggered, this, &frmCalculator::mnuClear_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
+    connect(ui->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
+
+    const auto onSelected = [this](QRadioButton* option, void (frmCalculator::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+            if (selected) {
+                (this->*handler)();
+            }
+        });
+    };
+    onSelected(ui->optDrink, &frmCalculator::optDrink_Click);
+    onSelected(ui->optNoDrink, &frmCalculator::optNoDrink_Click);
+    onSelected(ui->optDrugs, &frmCalculator::optDrugs_Click);
+    onSelected(ui->optNoDrugs, &frmCalculator::optNoDrugs_Click);
+
+    connect(timSecLeft, &QTimer::timeout, this, &frmCalculator::timSecLeft_Timer);
+    connect(timHeart, &QTimer::timeout, this, [this] { timHeart_Timer(1); });
+    connect(timBreath, &QTimer::timeout, this, &frmCalculator::timBreath_Timer);
+}
+
+void frmCalculator::Form_Load() {
+    ui->lblDescription->setText(
+        QStringLiteral("Morrowmark predicts the day that you will die by asking you questions "
+                       "about your life. ") +
+        QStringLiteral("Enter your birthday below and press next. You will be asked more "
+                       "questions to better our prediction in your personal Deathday."));
+    ui->SSTab1->setShownPage(0);
+    for (int page : {1, 2, 3, 4}) {
+        ui->SSTab1->setPageLocked(page, true);
+    }
+    ui->cboSex->choose(0);
+
+    const auto fill = [](platform::ChoiceBox* box, const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) {
+            box->appendChoice(q(entry));
+        }
+    };
+    fill(ui->cboMonth, mm::MonthList());
+    fill(ui->cboDay, mm::DayList());
+    fill(ui->cboYear, mm::YearList());
+    fill(ui->cboExercise, mm::ExerciseList());
+    fill(ui->cboSmoke, mm::SmokeList());
+}
+
+mm::Answers frmCalculator::gatherAnswers() const {
+    mm::Answers a;
+    a.BirthMonth = s(ui->cboMonth->currentText());
+    a.BirthDay = s(ui->cboDay->currentText());
+    a.BirthYear = s(ui->cboYear->currentText());
+    a.Sex = ui->cboSex->position();
+    a.Exercise = ui->cboExercise->position();
+    a.Overweight = ui->optOver->isChecked();
+    a.HeartAttack = ui->optHeartAttack->isChecked();
+    a.Vege = ui->chkVege->isChecked();
+    a.Meat = ui->chkMeat->isChecked();
+    a.Poultry = ui->chkPoultry->isChecked();
+    a.JunkFood = ui->chkJunkFood->isChecked();
+    a.Vitamins = ui->chkVitamins->isChecked();
+    a.Coffee = ui->chkCoffee->isChecked();
+    a.Fish = ui->chkFish->isChecked();
+    a.Stress = ui->sldStress->value();
+    a.Drinks = s(ui->txtDrinks->text());
+    a.Smoke = ui->cboSmoke->position();
+    a.Drugs = ui->optDrugs->isChecked();
+    a.Coke = ui->chkCoke->isChecked();
+    a.MJ = ui->chkMJ->isChecked();
+    a.Acid = ui->chkAcid->isChecked();
+    a.Weed = ui->chkWeed->isChecked();
+    a.Ecstasy = ui->chkEcstasy->isChecked();
+    a.Heroin = ui->chkHeroin->isChecked();
+    a.Personality = ui->cboPersonality->position();
+    a.Sleep = ui->sldSleep->value();
+    a.Pet = ui->optPet->isChecked();
+    a.Diabetes = ui->chkDiabetes->isChecked();
+    a.HeartDisease = ui->chkHeartDisease->isChecked();
+    a.Cancer = ui->chkCancer->isChecked();
+    return a;
+}
+
+void frmCalculator::SSTab1_Click() {
+    if (ui->SSTab1->shownPage() == kResultsPage) {
+        Calculate();
+    }
+}
+
+void frmCalculator::Calculate() {
+    if (ending_) {
+        return;
+    }
+    // The answers are checked before anything changes, so an answer that cannot be read leaves
+    // the window exactly as it was, apart from showing the box that holds it.
+    mm::Prediction p;
+    try {
+        p = mm::PredictDeathday(gatherAnswers(), platform::services().clock->today());
+    } catch (const mm::UnreadableAnswer& problem) {
+        showUnreadable(problem);
+        return;
+    }
+
+    ui->SSTab1->setPageLocked(kResultsPage, false);
+    // When another page was shown, this runs Calculate once more, nested, before it returns; that
+    // inner run finds the results page shown and does all the work. This run then does it again.
+    ui->SSTab1->setShownPage(kResultsPage);
+    if (ending_) {
+        return;
+    }
+    ui->mnuNext->setEnabled(false);
+
+    state_.DOB = p.DOB;
+    state_.LifeYears = mm::NumberText(p.LifeYears);
+    state_.LifeMonths = mm::NumberText(p.LifeMonths);
+    state_.LifeDays = mm::NumberText(p.LifeDays);
+    state_.DaysLived = mm::NumberText(p.DaysLived);
+    state_.DOD = p.DOD;
+    state_.DaysLeft = mm::NumberText(p.DaysLeft);
+    state_.counters.StartHeartAndBreath(p);
+
+    if (p.Outlived) {
+        platform::services().messageBox->inform(
+            this, QStringLiteral("Congratulations! You have lived longer than the average person!"),
+            QStringLiteral("WOW"));
+        endProgram();
+        return;
+    }
+
+    ui->lblDOD->setText(q(p.DeathdayText));
+    fitToText(ui->lblDOD, Anchor::Left);
+    ui->lblsmallDOD->setText(ui->lblDOD->text());
+    fitToText(ui->lblsmallDOD, Anchor::Right);
+    ui->lblsmallDOB->setText(q(p.BirthdayText));
+    fitToText(ui->lblsmallDOB, Anchor::Left);
+    ui->lblToday->setText(q(p.TodayText));
+    fitToText(ui->lblToday, Anchor::Centre);
+
+    // A man older in calendar years than his years component, or a birth year still to come,
+    // gives a value outside the bar's range; the bar shows it at the nearest end.
+    ui->LifeBar->setMaximumValue(p.BarMax);
+    ui->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
+
+    timSecLeft->start();
+    state_.counters.StartSeconds(p);
+    ui->mnuPrint->setEnabled(true);
+}
+
+void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
+    platform::services().messageBox->inform(this, QString::fromStdString(problem.what()));
+    QWidget* box = nullptr;
+    switch (problem.field()) {
+        case mm::AnswerField::BirthMonth:
+            box = ui->cboMonth;
+            break;
+        case mm::AnswerField::BirthDay:
+            box = ui->cboDay;
+            break;
+        case mm::AnswerField::BirthYear:
+            box = ui->cboYear;
+            break;
+        case mm::AnswerField::Sex:
+            box = ui->cboSex;
+            break;
+        case mm::AnswerField::Drinks:
+            box = ui->txtDrinks;
+            break;
+    }
+    for (int page = 0; page < ui->SSTab1->count(); ++page) {
+        if (ui->SSTab1->widget(page)->isAncestorOf(box)) {
+            ui->SSTab1->setShownPage(page);
+            break;
+        }
+    }
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCalculator::timSecLeft_Timer() {
+    ui->lblSeconds->setText(q(state_.counters.TickSeconds()));
+}
+
+void frmCalculator::timHeart_Timer(int /*index*/) {
+    const mm::CounterPair shown = state_.counters.TickHeart();
+    ui->lblChange1b->setText(q(shown.had));
+    ui->lblChange2b->setText(q(shown.left));
+}
+
+void frmCalculator::timBreath_Timer() {
+    const mm::CounterPair shown = state_.counters.TickBreath();
+    ui->lblair1->setText(q(shown.had));
+    ui->lblair2->setText(q(shown.left));
+}
+
+void frmCalculator::mnuPrevious_Click() {
+    const int page = ui->SSTab1->shownPage();
+    if (page > 0) {
+        ui->SSTab1->setShownPage(page - 1);
+        ui->SSTab1->setPageLocked(ui->SSTab1->shownPage(), false);
+        ui->mnuNext->setEnabled(true);
+    } else {
+        ui->mnuPrevious->setEnabled(false);
+    }
+}
+
+void frmCalculator::mnuNext_Click() {
+    const int page = ui->SSTab1->shownPage();
+    if (page < kResultsPage) {
+        ui->SSTab1->setShownPage(page + 1);
+        if (ending_) {
+            return;
+        }
+        ui->SSTab1->setPageLocked(ui->SSTab1->shownPage(), false);
+        ui->mnuPrevious->setEnabled(true);
+    } else {
+        ui->mnuNext->setEnabled(false);
+    }
+}
+
+void frmCalculator::mnuClear_Click() {
+    auto* rebuilt = new frmCalculator(state_);
+    platform::replaceWindow(*this, *rebuilt);
+}
+
+void frmCalculator::mnuExit_Click() {
+    endProgram();
+}
+
+void frmCalculator::mnuPrint_Click() {}
+
+void frmCalculator::optDrink_Click() {
+    ui->Label4->setVisible(true);
+    ui->txtDrinks->setVisible(true);
+}
+
+void frmCalculator::optNoDrink_Click() {
+    ui->Label4->setVisible(false);
+    ui->txtDrinks->setVisible(false);
+    ui->txtDrinks->clear();
+}
+
+void frmCalculator::optDrugs_Click() {
+    for (QCheckBox* drug :
+         {ui->chkCoke, ui->chkMJ, ui->chkAcid, ui->chkWeed, ui->chkEcstasy, ui->chkHeroin}) {
+        drug->setVisible(true);
+    }
+    ui->Label16->setVisible(true);
+}
+
+void frmCalculator::optNoDrugs_Click() {
+    const auto drugs = {ui->chkCoke, ui->chkMJ,      ui->chkAcid,
+                        ui->chkWeed, ui->chkEcstasy, ui->chkHeroin};
+    for (QCheckBox* drug : drugs) {
+        drug->setVisible(false);
+    }
+    ui->Label16->setVisible(false);
+    for (QCheckBox* drug : drugs) {
+        drug->setChecked(false);
+    }
+}
+
+void frmCalculator::endProgram() {
+    ending_ = true;
+    platform::services().programEnd->endNow();
+}
+
+void frmCalculator::closeEvent(QCloseEvent* event) {
+    // The window is deleted later; its timers must not tick the kept counters in the meantime.
+    timSecLeft->stop();
+    timHeart->stop();
+    timBreath->stop();
+    QMainWindow::closeEvent(event);
+}

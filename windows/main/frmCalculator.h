@@ -1,0 +1,66 @@
+// The main window: four pages of questions and a fifth page with the prediction.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/answers.h"
+#include "windows/main/calculator_state.h"
+
+class QTimer;
+namespace Ui {
+class frmCalculator;
+}
+namespace mm {
+class UnreadableAnswer;
+}
+
+class frmCalculator : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmCalculator(CalculatorState& state, QWidget* parent = nullptr);
+    ~frmCalculator() override;
+
+    // The main window that is open now; Start Over replaces it with a new one.
+    static frmCalculator* current();
+
+    // The answers as the controls hold them at this moment.
+    mm::Answers gatherAnswers() const;
+
+public slots:
+    void Calculate();
+    void timSecLeft_Timer();
+    void timHeart_Timer(int index);
+    void timBreath_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectHandlers();
+    void applyDesignFonts();
+    void Form_Load();
+
+    void SSTab1_Click();
+    void mnuPrevious_Click();
+    void mnuNext_Click();
+    void mnuClear_Click();
+    void mnuExit_Click();
+    void mnuPrint_Click();
+    void optDrink_Click();
+    void optNoDrink_Click();
+    void optDrugs_Click();
+    void optNoDrugs_Click();
+
+    void showUnreadable(const mm::UnreadableAnswer& problem);
+    void endProgram();
+
+    std::unique_ptr<Ui::frmCalculator> ui;
+    CalculatorState& state_;
+    QTimer* timSecLeft;
+    QTimer* timHeart;
+    QTimer* timBreath;
+    // Set once the program has been told to end; with the real ending nothing runs after it, and
+    // with a test's stand-in the handlers still on the stack must not go on either.
+    bool ending_ = false;
+};
