@@ -18,6 +18,17 @@ bool IsDigit(char c) {
 // Room for the longest fixed text of a double: 5e-324 is "0." and 324 more digits.
 constexpr std::size_t kFixedTextMax = 400;
 
+// Below 2^53 every whole double is exact and its shortest text is its integer digits, which the
+// integer to_chars writes several times faster than the floating one: the counters tick on this.
+constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
+
+char* WriteFixed(char* first, char* last, double value) {
+    if (std::fabs(value) < kExactWholeLimit && value == std::trunc(value)) {
+        return std::to_chars(first, last, static_cast<long long>(value)).ptr;
+    }
+    return std::to_chars(first, last, value, std::chars_format::fixed).ptr;
+}
+
 // Reads unsigned digits with at most one "." that the caller has already checked, and gives the
 // value with the sign applied. from_chars reports a value beyond a double's range without setting
 // it; text that is at least 1 overflowed, anything smaller underflowed to zero.
@@ -70,9 +81,7 @@ std::string NumberText(double value) {
         value = 0.0;  // minus zero reads "0"
     }
     std::array<char, kFixedTextMax> buf;  // left uninitialised: this runs on every counter tick
-    const auto result =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
-    return std::string(buf.data(), result.ptr);
+    return std::string(buf.data(), WriteFixed(buf.data(), buf.data() + buf.size(), value));
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -146,9 +155,8 @@ std::string GroupedWholeText(double value) {
         whole = 0.0;  // minus zero reads "0"
     }
     std::array<char, kFixedTextMax> buf;
-    const auto result =
-        std::to_chars(buf.data(), buf.data() + buf.size(), whole, std::chars_format::fixed);
-    const std::string_view digits(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+    const char* const end = WriteFixed(buf.data(), buf.data() + buf.size(), whole);
+    const std::string_view digits(buf.data(), static_cast<std::size_t>(end - buf.data()));
     const std::size_t signLength = digits.front() == '-' ? 1 : 0;
     const std::size_t digitCount = digits.size() - signLength;  // whole, so no "." among them
     std::string text;

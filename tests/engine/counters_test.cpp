@@ -67,10 +67,11 @@ TEST(RunningCounters, LeftCountersGoOnIntoNegativeNumbers) {
 }
 
 TEST(RunningCounters, StayExactAtTenToTheFifteenth) {
-    RunningCounters c;
-    c.BeatsHad = "999999999999999";
-    c.BeatsLeft = "1000000000000000";
-    c.SecLeft = "1000000000000001";
+    RunningCounters c{.SecLeft = "1000000000000001",
+                      .BeatsHad = "999999999999999",
+                      .BeatsLeft = "1000000000000000",
+                      .BreathsHad = "",
+                      .BreathsLeft = ""};
     const CounterPair heart = c.TickHeart();
     EXPECT_EQ(heart.had, "1,000,000,000,000,000");
     EXPECT_EQ(heart.left, "999,999,999,999,999");
@@ -80,10 +81,11 @@ TEST(RunningCounters, StayExactAtTenToTheFifteenth) {
 }
 
 TEST(RunningCounters, SecondsReadStrictlyTheOthersLeniently) {
-    RunningCounters c;
-    c.SecLeft = "5x";
-    c.BeatsHad = "5x";
-    c.BeatsLeft = " 1 0";
+    RunningCounters c{.SecLeft = "5x",
+                      .BeatsHad = "5x",
+                      .BeatsLeft = " 1 0",
+                      .BreathsHad = "",
+                      .BreathsLeft = ""};
     EXPECT_EQ(c.TickSeconds(), "-1") << "a text that is not a number counts as 0";
     const CounterPair heart = c.TickHeart();
     EXPECT_EQ(heart.had, "6");

@@ -26,6 +26,8 @@ TEST(NumberText, WritesTheShortestTextWithoutAnExponent) {
         {"ten digits", 1234567890, "1234567890"},
         {"a seconds counter", 2254262400, "2254262400"},
         {"ten to the fifteenth", 1e15, "1000000000000000"},
+        {"the last whole number below 2^53", 9007199254740991, "9007199254740991"},
+        {"a whole number above 2^53", 9007199254740994, "9007199254740994"},
         {"ten to the twentieth", 1e20, "100000000000000000000"},
         {"infinity", kInf, "inf"},
         {"minus infinity", -kInf, "-inf"},
