@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace mm {
@@ -34,6 +35,15 @@ char* WriteFixed(char* first, char* last, double value) {
 // it; text that is at least 1 overflowed, anything smaller underflowed to zero.
 double FromCheckedDigits(std::string_view digits, bool negative) {
     double value = 0;
+    if (digits.size() <= 15 && digits.find('.') == std::string_view::npos) {
+        // Fewer than 10^15: exact as an integer, and the common case of a stored counter.
+        std::int64_t whole = 0;
+        for (const char c : digits) {
+            whole = whole * 10 + (c - '0');
+        }
+        value = static_cast<double>(whole);
+        return negative && whole != 0 ? -value : value;
+    }
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                            std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
@@ -159,15 +169,18 @@ std::string GroupedWholeText(double value) {
     const std::string_view digits(buf.data(), static_cast<std::size_t>(end - buf.data()));
     const std::size_t signLength = digits.front() == '-' ? 1 : 0;
     const std::size_t digitCount = digits.size() - signLength;  // whole, so no "." among them
-    std::string text;
-    text.reserve(digits.size() + digitCount / 3);
-    text.append(digits.substr(0, signLength));
+    std::array<char, kFixedTextMax + kFixedTextMax / 3> grouped;
+    char* out = grouped.data();
+    if (signLength != 0) {
+        *out++ = '-';
+    }
     for (std::size_t k = 0; k < digitCount; ++k) {
         if (k > 0 && (digitCount - k) % 3 == 0) {
-            text.push_back(',');
+            *out++ = ',';
         }
-        text.push_back(digits[signLength + k]);
+        *out++ = digits[signLength + k];
     }
+    std::string text(grouped.data(), out);
     return text;
 }
 
