@@ -1,0 +1,46 @@
+// The three registry calls that finding the system-information tool needs, and nothing more of
+// the registry. On Windows they are the real ones; elsewhere a small stand-in answers the one
+// value the program asks for first. Tests swap in their own registry.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A registry key handle: a root key constant below, or a handle that openKey gave out.
+using RegKey = std::uintptr_t;
+// 0 for success; any other value is a failure code of the registry.
+using RegStatus = long;
+using RegType = std::uint32_t;
+
+// Our own names for the registry's numbers, so code outside Windows compiles without its headers.
+inline constexpr RegKey kHkeyLocalMachine = 0x80000002;
+inline constexpr RegType kRegSz = 1;
+inline constexpr RegType kRegExpandSz = 2;
+inline constexpr RegType kRegDword = 4;
+inline constexpr RegStatus kRegSuccess = 0;
+inline constexpr RegStatus kRegFileNotFound = 2;
+inline constexpr RegStatus kRegMoreData = 234;
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    // Opens subKey under root for reading values; on success *opened holds the new handle.
+    virtual RegStatus openKey(RegKey root, const std::string& subKey, RegKey* opened) = 0;
+    // Reads the value named valueName into data. *size is the room in data on the way in and the
+    // count of bytes written on the way out; a value that does not fit fails with kRegMoreData.
+    virtual RegStatus queryValue(RegKey key, const std::string& valueName, RegType* type,
+                                 unsigned char* data, std::uint32_t* size) = 0;
+    virtual void closeKey(RegKey key) = 0;
+};
+
+// The program's registry: the system's until a test replaces it.
+Registry& registry();
+// Puts another registry in place and hands back the one it replaces.
+std::unique_ptr<Registry> replaceRegistry(std::unique_ptr<Registry> replacement);
+// The system's registry, for a test that wants the real one back.
+std::unique_ptr<Registry> makeSystemRegistry();
+
+}  // namespace platform
