@@ -1,0 +1,381 @@
+// The About window, and finding and starting the system-information tool through the registry.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "fakes.h"
+#include "platform/registry.h"
+#include "windows/info/frmAbout.h"
+#include "windows/info/sysinfo.h"
+
+namespace {
+
+const std::string kToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+const std::string kFolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
+const QString kUnavailable = "System Information Is Unavailable At This Time";
+
+// A registry of a few values under HKEY_LOCAL_MACHINE that remembers which keys were asked for,
+// and counts openings and closings.
+class FakeRegistry final : public platform::Registry {
+public:
+    struct Value {
+        platform::RegType type;
+        QByteArray data;
+    };
+
+    void set(const std::string& key, const std::string& name, platform::RegType type,
+             const QByteArray& data) {
+        keys_[key][name] = {type, data};
+    }
+
+    platform::RegStatus openKey(platform::RegKey root, const std::string& subKey,
+                                platform::RegKey* opened) override {
+        triedKeys.push_back(subKey);
+        if (root != platform::kHkeyLocalMachine || !keys_.contains(subKey)) {
+            return platform::kRegFileNotFound;
+        }
+        ++opens;
+        *opened = nextHandle_++;
+        open_[*opened] = subKey;
+        return platform::kRegSuccess;
+    }
+
+    platform::RegStatus queryValue(platform::RegKey key, const std::string& valueName,
+                                   platform::RegType* type, unsigned char* data,
+                                   std::uint32_t* size) override {
+        const auto handle = open_.find(key);
+        if (handle == open_.end()) {
+            return 6;  // an invalid handle
+        }
+        const auto& values = keys_[handle->second];
+        const auto value = values.find(valueName);
+        if (value == values.end()) {
+            return platform::kRegFileNotFound;
+        }
+        *type = value->second.type;
+        const auto needed = static_cast<std::uint32_t>(value->second.data.size());
+        if (needed > *size) {
+            *size = needed;
+            return platform::kRegMoreData;
+        }
+        std::memcpy(data, value->second.data.constData(), needed);
+        *size = needed;
+        return platform::kRegSuccess;
+    }
+
+    void closeKey(platform::RegKey key) override {
+        if (open_.erase(key) == 1) {
+            ++closes;
+        }
+    }
+
+    std::vector<std::string> triedKeys;
+    int opens = 0;
+    int closes = 0;
+
+private:
+    std::map<std::string, std::map<std::string, Value>> keys_;
+    std::map<platform::RegKey, std::string> open_;
+    platform::RegKey nextHandle_ = 100;
+};
+
+// Puts a fake registry in place for the lifetime of the object.
+class FakeRegistryInPlace {
+public:
+    FakeRegistryInPlace() {
+        auto fake = std::make_unique<FakeRegistry>();
+        registry = fake.get();
+        saved_ = platform::replaceRegistry(std::move(fake));
+    }
+    ~FakeRegistryInPlace() { platform::replaceRegistry(std::move(saved_)); }
+    FakeRegistryInPlace(const FakeRegistryInPlace&) = delete;
+    FakeRegistryInPlace& operator=(const FakeRegistryInPlace&) = delete;
+
+    FakeRegistry* registry = nullptr;
+
+private:
+    std::unique_ptr<platform::Registry> saved_;
+};
+
+QByteArray text(const char* s) {
+    return QByteArray(s);
+}
+QByteArray withZero(const char* s) {
+    return QByteArray(s, qsizetype(std::strlen(s) + 1));
+}
+
+}  // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTitleVersionCreditsAndDisclaimer();
+    void keysCloseItOrPressSystemInfo_data();
+    void keysCloseItOrPressSystemInfo();
+
+    void readsValuesByTheSizeTheRegistryGave_data();
+    void readsValuesByTheSizeTheRegistryGave();
+    void missingKeyOrValueIsNotRead_data();
+    void missingKeyOrValueIsNotRead();
+
+    void startsTheToolOrSaysItIsUnavailable_data();
+    void startsTheToolOrSaysItIsUnavailable();
+    void startsTheDesktopsToolForReal();
+};
+
+void AboutTest::showsTitleVersionCreditsAndDisclaimer() {
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QString("About Morrowmark"));
+    QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), QString("Morrowmark"));
+    QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), QString("Version 2.0.5"));
+    QCOMPARE(about.findChild<QLabel*>("lblDisclaimer")->text(),
+             QString("The information for this program is based on the average person. Make sure "
+                     "your computer's clock is set to the correct date!"));
+
+    const QStringList lines =
+        about.findChild<QLabel*>("lblDescription")->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].contains("2026") && lines[0].contains("Morrowmark Software"));
+    QCOMPARE(lines[1], QString("Contact: support@morrowmark.example.com"));
+    QCOMPARE(lines[2], QString("Updates: morrowmark.example.com"));
+
+    // The texts set at load must fit in their labels.
+    for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
+        const auto* label = about.findChild<QLabel*>(name);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+    }
+}
+
+void AboutTest::keysCloseItOrPressSystemInfo_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("looksForTheTool");
+    QTest::newRow("Escape closes it") << "cmdOK" << Qt::Key_Escape << true << false;
+    QTest::newRow("Enter closes it") << "cmdOK" << Qt::Key_Return << true << false;
+    QTest::newRow("Escape on System Info closes it")
+        << "cmdSysInfo" << Qt::Key_Escape << true << false;
+    QTest::newRow("Enter on System Info presses it")
+        << "cmdSysInfo" << Qt::Key_Return << false << true;
+    QTest::newRow("Alt+S presses System Info") << "cmdOK" << Qt::Key_S << false << true;
+}
+
+void AboutTest::keysCloseItOrPressSystemInfo() {
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+    QFETCH(bool, looksForTheTool);
+    fakes::FakeServices services;
+    FakeRegistryInPlace fake;
+    fake.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/opt/msinfo/msinfo32"));
+
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.findChild<QPushButton*>("cmdOK"));
+    auto* target = about.findChild<QWidget*>(focus);
+    target->setFocus();
+    QTest::keyClick(target, key, key == Qt::Key_S ? Qt::AltModifier : Qt::NoModifier);
+
+    // A button's access key presses it a moment later, as a click the user can see.
+    QTRY_COMPARE(services.starter->started.size(), looksForTheTool ? 1 : 0);
+    QCOMPARE(about.isVisible(), !closes);
+}
+
+void AboutTest::readsValuesByTheSizeTheRegistryGave_data() {
+    QTest::addColumn<platform::RegType>("type");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray full(1024, 'x');
+    QTest::newRow("text stored with its zero byte")
+        << platform::kRegSz << withZero(R"(C:\Tools\MSINFO32.EXE)") << true
+        << R"(C:\Tools\MSINFO32.EXE)";
+    QTest::newRow("text stored without a zero byte reads the same")
+        << platform::kRegSz << text(R"(C:\Tools\MSINFO32.EXE)") << true
+        << R"(C:\Tools\MSINFO32.EXE)";
+    QTest::newRow("1024 bytes with no zero are read whole")
+        << platform::kRegSz << full << true << QString(full);
+    QTest::newRow("1024 bytes ending in a zero lose only the zero")
+        << platform::kRegSz << full.left(1023) + '\0' << true << QString(full.left(1023));
+    QTest::newRow("1025 bytes are too long")
+        << platform::kRegSz << full + 'x' << false << QString();
+    QTest::newRow("a number loses a last zero byte and reads last byte first")
+        << platform::kRegDword << QByteArray::fromHex("05000100") << true << "&h010005";
+    QTest::newRow("a number without a last zero byte keeps all four")
+        << platform::kRegDword << QByteArray::fromHex("0a0b0c1d") << true << "&h1D0C0B0A";
+    QTest::newRow("expandable text counts as read but gives no text")
+        << platform::kRegExpandSz << withZero(R"(%SystemRoot%\MSINFO32.EXE)") << true
+        << "as it was";
+    QTest::newRow("a value with no data is the empty text")
+        << platform::kRegSz << QByteArray() << true << QString();
+}
+
+void AboutTest::readsValuesByTheSizeTheRegistryGave() {
+    QFETCH(platform::RegType, type);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, read);
+    QFETCH(QString, expected);
+    FakeRegistryInPlace fake;
+    fake.registry->set(kToolKey, "PATH", type, stored);
+
+    QString value = "as it was";
+    QCOMPARE(info::GetKeyValue(platform::kHkeyLocalMachine, kToolKey, "PATH", value), read);
+    QCOMPARE(value, expected);
+    QCOMPARE(fake.registry->opens, 1);
+    QCOMPARE(fake.registry->closes, 1);
+}
+
+void AboutTest::missingKeyOrValueIsNotRead_data() {
+    QTest::addColumn<std::string>("key");
+    QTest::addColumn<std::string>("value");
+    QTest::addColumn<int>("opens");
+    QTest::newRow("a missing key is never opened") << kFolderKey << std::string("PATH") << 0;
+    QTest::newRow("a missing value leaves its key closed")
+        << kToolKey << std::string("MSINFO") << 1;
+}
+
+void AboutTest::missingKeyOrValueIsNotRead() {
+    QFETCH(std::string, key);
+    QFETCH(std::string, value);
+    QFETCH(int, opens);
+    FakeRegistryInPlace fake;
+    fake.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/usr/bin/tool"));
+
+    QString result = "as it was";
+    QVERIFY(!info::GetKeyValue(platform::kHkeyLocalMachine, key, value, result));
+    QCOMPARE(result, QString());
+    QCOMPARE(fake.registry->opens, opens);
+    QCOMPARE(fake.registry->closes, opens);
+}
+
+void AboutTest::startsTheToolOrSaysItIsUnavailable_data() {
+    QTest::addColumn<bool>("pathStored");
+    QTest::addColumn<platform::RegType>("pathType");
+    QTest::addColumn<QByteArray>("pathValue");
+    QTest::addColumn<QString>("folderHolds");  // "nothing", or a "file" or "folder" named
+                                               // MSINFO32.EXE; empty for no "MSINFO" value
+    QTest::addColumn<bool>("starterWorks");
+    QTest::addColumn<QString>("started");  // "PATH", "folder", or empty for nothing
+    QTest::addColumn<bool>("secondKeyRead");
+
+    const auto text = platform::kRegSz;
+    const QByteArray tool = withZero("/opt/msinfo/msinfo32");
+    QTest::newRow("PATH text starts the tool without reading the second key")
+        << true << text << tool << "file" << true << "PATH" << false;
+    QTest::newRow("PATH that will not start gives the message")
+        << true << text << tool << "file" << false << "PATH" << false;
+    QTest::newRow("PATH of another type gives the message without reading the second key")
+        << true << platform::kRegExpandSz << tool << "file" << true << "" << false;
+    QTest::newRow("PATH with no data gives the message without reading the second key")
+        << true << text << QByteArray() << "file" << true << "" << false;
+    QTest::newRow("PATH too long falls back to the folder")
+        << true << text << QByteArray(1025, 'x') << "file" << true << "folder" << true;
+    QTest::newRow("no PATH and the folder's tool starts")
+        << false << text << QByteArray() << "file" << true << "folder" << true;
+    QTest::newRow("no PATH and the folder's tool will not start gives the message")
+        << false << text << QByteArray() << "file" << false << "folder" << true;
+    QTest::newRow("no PATH and the folder has no tool gives the message")
+        << false << text << QByteArray() << "nothing" << true << "" << true;
+    QTest::newRow("no PATH and a folder in the tool's place gives the message")
+        << false << text << QByteArray() << "folder" << true << "" << true;
+    QTest::newRow("neither value gives the message")
+        << false << text << QByteArray() << "" << true << "" << true;
+}
+
+void AboutTest::startsTheToolOrSaysItIsUnavailable() {
+    QFETCH(bool, pathStored);
+    QFETCH(platform::RegType, pathType);
+    QFETCH(QByteArray, pathValue);
+    QFETCH(QString, folderHolds);
+    QFETCH(bool, starterWorks);
+    QFETCH(QString, started);
+    QFETCH(bool, secondKeyRead);
+
+    fakes::FakeServices services;
+    services.starter->result = starterWorks;
+    FakeRegistryInPlace fake;
+    if (pathStored) {
+        fake.registry->set(kToolKey, "PATH", pathType, pathValue);
+    }
+    QTemporaryDir folder;
+    const QString toolInFolder = folder.filePath("MSINFO32.EXE");
+    if (folderHolds == "file") {
+        QFile file(toolInFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (folderHolds == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("MSINFO32.EXE"));
+    }
+    if (!folderHolds.isEmpty()) {
+        fake.registry->set(kFolderKey, "MSINFO", platform::kRegSz,
+                           folder.path().toLocal8Bit() + '\0');
+    }
+
+    frmAbout about;
+    about.show();
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+
+    QStringList expectedStarts;
+    if (started == "PATH") {
+        expectedStarts << QString::fromLocal8Bit(pathValue.chopped(1));
+    } else if (started == "folder") {
+        expectedStarts << QDir::toNativeSeparators(toolInFolder);
+    }
+    QCOMPARE(services.starter->started, expectedStarts);
+
+    const bool ok = !expectedStarts.isEmpty() && starterWorks;
+    QCOMPARE(services.messages->shown.size(), ok ? 0u : 1u);
+    if (!ok) {
+        QCOMPARE(services.messages->shown[0].text, kUnavailable);
+        QCOMPARE(services.messages->shown[0].title, QString());
+    }
+    const auto& tried = fake.registry->triedKeys;
+    QCOMPARE(std::find(tried.begin(), tried.end(), kFolderKey) != tried.end(), secondKeyRead);
+    QCOMPARE(fake.registry->closes, fake.registry->opens);
+    QVERIFY(about.isVisible());
+}
+
+// The real registry of this system and the real way of starting a program: a script named like a
+// desktop's system-information program, first on PATH, must run and leave its mark.
+void AboutTest::startsTheDesktopsToolForReal() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has a real registry with its own tool");
+#else
+    QTemporaryDir bin;
+    const QString marker = bin.filePath("started");
+    QFile script(bin.filePath("kinfocenter"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho started > '" + marker.toLocal8Bit() + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    fakes::FakeServices services;
+    platform::services().programStarter = platform::makeDetachedStarter();
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+
+    frmAbout about;
+    about.show();
+    auto* sysInfo = about.findChild<QPushButton*>("cmdSysInfo");
+    QTest::mouseClick(sysInfo, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(marker));
+    QCOMPARE(services.messages->shown.size(), 0u);
+
+    // With nothing on PATH, the same click tells the user instead.
+    QVERIFY(script.remove());
+    QTest::mouseClick(sysInfo, Qt::LeftButton);
+    qputenv("PATH", savedPath);
+    QCOMPARE(services.messages->shown.size(), 1u);
+    QCOMPARE(services.messages->shown[0].text, kUnavailable);
+#endif
+}
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"

@@ -1,0 +1,68 @@
+#include "windows/info/Dialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui_Dialog.h"
+#include "windows/info/publisher.h"
+
+namespace {
+// Where the window opens on the screen, in pixels (2760 and 3750 twips).
+constexpr QPoint kPlace(184, 250);
+}  // namespace
+
+Dialog::Dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Dialog>()) {
+    ui->setupUi(this);
+    // A close button but no minimise or maximise, and no task bar entry. A tool window does not
+    // keep the program running by default; this one should, like any other open window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(size());
+    move(kPlace);
+
+    connect(ui->OKButton, &QPushButton::clicked, this, &Dialog::close);
+    ui->Label1->setText(helpText());
+    // Show the address from its start, not scrolled to where a cursor would sit after typing it.
+    ui->Text1->setCursorPosition(0);
+    ui->OKButton->setFocus();
+}
+
+Dialog::~Dialog() = default;
+
+QString Dialog::helpText() {
+    return QStringLiteral(
+               "Your computer must me set to the correct date and time for this program to work "
+               "properly. This program is incompatible with some international versions of "
+               "operating systems because the system calendar is formatted differently. The "
+               "future version will be backwords compatible with both calendar systems. Please "
+               "check for updates.") +
+           QStringLiteral(" If you find any bugs please contact us at ") +
+           QString::fromLatin1(info::kBugEmail) +
+           QStringLiteral(
+               " . If you have any suggestions that could improve any upcomming versions please "
+               "email them to ") +
+           QString::fromLatin1(info::kIdeasEmail) + QStringLiteral(" . ");
+}
+
+// The window has neither a default nor a cancel button: Escape leaves it open, and Enter presses
+// OK only while OK has the focus. OK is not an auto-default button, because the dialog would make
+// it the default once it had had the focus, and Enter in the address box would then close the
+// window.
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (ui->OKButton->hasFocus()) {
+                ui->OKButton->click();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
+}

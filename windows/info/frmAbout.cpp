@@ -1,0 +1,53 @@
+#include "windows/info/frmAbout.h"
+
+#include <QPushButton>
+
+#include "engine/app_info.h"
+#include "ui_frmAbout.h"
+#include "windows/info/publisher.h"
+#include "windows/info/sysinfo.h"
+
+namespace {
+// Where the window opens on the screen, in pixels (2340 and 1935 twips).
+constexpr QPoint kPlace(156, 129);
+
+QString title() {
+    return QString::fromUtf8(mm::AppInfo::title.data(),
+                             static_cast<qsizetype>(mm::AppInfo::title.size()));
+}
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>()) {
+    ui->setupUi(this);
+    // A close button but no minimise or maximise, and no task bar entry. A tool window does not
+    // keep the program running by default; this one should, like any other open window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(size());
+    move(kPlace);
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
+    connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
+    load();
+    ui->cmdOK->setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::load() {
+    setWindowTitle(QStringLiteral("About ") + title());
+    ui->lblVersion->setText(QString::fromStdString(mm::VersionText()));
+    ui->lblTitle->setText(title());
+    ui->lblDescription->setText(
+        QString::fromLatin1(info::kCreationCredit) + QStringLiteral("\r\nContact: ") +
+        QString::fromLatin1(info::kContactEmail) + QStringLiteral("\r\nUpdates: ") +
+        QString::fromLatin1(info::kUpdatesAddress));
+    ui->lblDisclaimer->setText(
+        QStringLiteral("The information for this program is based on the average person. Make "
+                       "sure your computer's clock is set to the correct date!"));
+}
+
+void frmAbout::onSysInfo() {
+    info::StartSysInfo(this);
+}
