@@ -1,0 +1,43 @@
+// Program start: the splash window alone, then the main window once the user goes on.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "app/startup.h"
+#include "engine/app_info.h"
+#include "windows/main/calculator_state.h"
+
+namespace {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/morrowmark-%1.png").arg(size);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString title = QString::fromUtf8(mm::AppInfo::title.data(),
+                                            static_cast<qsizetype>(mm::AppInfo::title.size()));
+    QApplication::setApplicationName(title);
+    // No display name: the toolkit would add it to every title bar, and the Help window's
+    // caption must read exactly "Dialog Caption".
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(mm::AppInfo::major)
+                                            .arg(mm::AppInfo::minor)
+                                            .arg(mm::AppInfo::revision));
+    QApplication::setWindowIcon(programIcon());
+
+    // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
+    CalculatorState state;
+
+    openSplash(state);
+    return QApplication::exec();
+}
