@@ -1,0 +1,115 @@
+#include "windows/main/frmPrint.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui_frmPrint.h"
+
+namespace {
+
+// Labels marked autoSize in the design grow and shrink with their caption. The edge the text is
+// aligned to stays where the design put it, so a right-aligned date stays under the bar's end and
+// a centred one stays centred.
+void fitToCaption(QLabel& label) {
+    if (!label.property("autoSize").toBool()) {
+        return;
+    }
+    const QRect before = label.geometry();
+    label.adjustSize();
+    QRect after = label.geometry();
+    const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight) {
+        after.moveRight(before.right());
+    } else if (horizontal & Qt::AlignHCenter) {
+        after.moveLeft(before.left() + (before.width() - after.width()) / 2);
+    } else {
+        after.moveLeft(before.left());
+    }
+    after.moveTop(before.top());
+    label.setGeometry(after);
+}
+
+// White figures on black in the standard colours, taken from the system's button-text and
+// highlight-text colours as on the results page.
+void paintAsCounterBox(QLabel& label) {
+    QPalette palette = label.palette();
+    const QPalette system = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::ButtonText));
+    palette.setColor(QPalette::WindowText, system.color(QPalette::HighlightedText));
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmPrint>()) {
+    ui_->setupUi(this);
+    // A dialog rather than a tool window: it stays out of the task bar, yet counts as an open
+    // window, so the program lives on while only this window is left.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    // Paper white. Qt has no role for the title-bar text colour the page used to take it from.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->property("counterBox").toBool()) {
+            paintAsCounterBox(*label);
+        }
+        // The design's sizes fit the captions in the font it was drawn with; fit them again in
+        // the font this system has.
+        fitToCaption(*label);
+    }
+}
+
+frmPrint::~frmPrint() = default;
+
+void frmPrint::setTimeline(const QString& deathday, const QString& smallBirthday,
+                           const QString& today, const QString& smallDeathday) {
+    setCaption(*ui_->lblDOD, deathday);
+    setCaption(*ui_->lblsmallDOB, smallBirthday);
+    setCaption(*ui_->lblToday, today);
+    setCaption(*ui_->lblsmallDOD, smallDeathday);
+}
+
+void frmPrint::setYearsLived(float years) {
+    ui_->LifeBar->setCurrentValue(std::clamp(years, 0.0f, ui_->LifeBar->maximumValue()));
+}
+
+void frmPrint::setPrintedOn(const QString& dateText) {
+    setCaption(*ui_->lblDate, QStringLiteral("Printed On ") + dateText);
+}
+
+void frmPrint::setCounters(const QString& seconds, const QString& beatsHad,
+                           const QString& beatsLeft, const QString& breathsHad,
+                           const QString& breathsLeft) {
+    setCaption(*ui_->lblSeconds, seconds);
+    setCaption(*ui_->lblChange1b, beatsHad);
+    setCaption(*ui_->lblChange2b, beatsLeft);
+    setCaption(*ui_->lblair1, breathsHad);
+    setCaption(*ui_->lblair2, breathsLeft);
+}
+
+void frmPrint::showEvent(QShowEvent* event) {
+    // Centred on the screen when it first opens; shown again later, it stays where it is. No
+    // window manager hint keeps the user from moving a window on X11 or Wayland, so it is
+    // movable there.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - rect().center());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void frmPrint::setCaption(QLabel& label, const QString& text) {
+    label.setText(text);
+    fitToCaption(label);
+}

@@ -1,0 +1,19 @@
+// The Print command: copies the results into the print window, shows it and prints it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The results as the results page shows them at the moment of printing.
+struct PrintedResults {
+    QString deathday, smallBirthday, today, smallDeathday;
+    float barValue = 0;  // years lived; the printed bar shows them out of 100
+    QString seconds, beatsHad, beatsLeft, breathsHad, breathsLeft;
+};
+
+// Fills the print window (building it when it is not open), shows it beside the caller and sends
+// its image to the default printer; the window stays open afterwards. With no printer set up it
+// offers to save the page as a PDF file instead. Every failure ends in one message to the user,
+// shown over parent.
+void PrintResults(QWidget* parent, const PrintedResults& results);
