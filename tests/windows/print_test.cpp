@@ -1,0 +1,325 @@
+// The Print command over the real print window, printed through a PDF file or a fake printer.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+#include "fakes.h"
+#include "platform/controls.h"
+#include "platform/printer.h"
+#include "windows/main/frmPrint.h"
+#include "windows/main/print_results.h"
+
+namespace {
+
+// What the results page shows for someone born 01/01/2000, calculated on 5/8/2001, before the
+// first seconds tick.
+PrintedResults bornIn2000() {
+    PrintedResults r;
+    r.deathday = "Thursday 10/13/2072";
+    r.smallBirthday = "Saturday 01/01/2000";
+    r.today = "Tuesday 5/8/2001";
+    r.smallDeathday = "Thursday 10/13/2072";
+    r.barValue = 1;
+    r.seconds = "Calculating Second Left";
+    r.beatsHad = "53,244,001";
+    r.beatsLeft = "2,684,115,920";
+    r.breathsHad = "11,093,760";
+    r.breathsLeft = "559,190,880";
+    return r;
+}
+
+PrintedResults bornIn1960() {
+    PrintedResults r;
+    r.deathday = "Monday 2/14/2033";
+    r.smallBirthday = "Sunday 01/31/1960";
+    r.today = "Tuesday 5/8/2001";
+    r.smallDeathday = "Monday 2/14/2033";
+    r.barValue = 41.25f;
+    r.seconds = "1,002,528,001";
+    r.beatsHad = "1,724,413,200";
+    r.beatsLeft = "1,169,721,611";
+    r.breathsHad = "359,253,200";
+    r.breathsLeft = "243,691,998";
+    return r;
+}
+
+QStringList textsOf(const PrintedResults& r) {
+    return {r.deathday, r.smallBirthday, r.today,      r.seconds,
+            r.beatsHad, r.beatsLeft,     r.breathsHad, r.breathsLeft};
+}
+
+// The words of a PDF file as pdftotext reads them: only text kept as text shows up here.
+QString pdfText(const QString& fileName) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {fileName, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QList<frmPrint*> openPrintWindows() {
+    QList<frmPrint*> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<frmPrint*>(w); window && window->isVisible()) {
+            open << window;
+        }
+    }
+    return open;
+}
+
+QString caption(const QWidget& window, const char* name) {
+    const auto* label = window.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+// A printer that writes down what it is asked to do and fails where it is told to.
+class RecordingPrinter final : public platform::Printer {
+public:
+    enum class FailAt { nothing, image, end };
+    explicit RecordingPrinter(FailAt failAt) : failAt_(failAt) {}
+
+    bool isAvailable() const override { return true; }
+    QString name() const override { return "Office"; }
+    bool printWindowImage(QWidget& window) override {
+        calls << QString("image of %1 window dated \"%2\"")
+                     .arg(window.isVisible() ? "shown" : "hidden", caption(window, "lblDate"));
+        return failAt_ != FailAt::image;
+    }
+    void setPrintQuality(int quality) override { calls << QString("quality %1").arg(quality); }
+    int printQuality() const override { return 0; }
+    bool endDocument() override {
+        calls << "end";
+        return failAt_ != FailAt::end;
+    }
+    QString errorText() const override { return "The printer \"Office\" is out of paper."; }
+
+    QStringList calls;
+
+private:
+    FailAt failAt_;
+};
+
+class NoPrinter final : public platform::Printer {
+public:
+    bool isAvailable() const override { return false; }
+    QString name() const override { return {}; }
+    bool printWindowImage(QWidget&) override {
+        ++pagesAsked;
+        return false;
+    }
+    void setPrintQuality(int) override {}
+    int printQuality() const override { return 0; }
+    bool endDocument() override { return true; }
+    QString errorText() const override { return "No printer."; }
+
+    int pagesAsked = 0;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(RecordingPrinter::FailAt)
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        services_ = std::make_unique<fakes::FakeServices>();
+        pdfFile_ = dir_.filePath("page.pdf");
+        usePrinter(platform::makePdfPrinter(pdfFile_));
+    }
+
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->close();
+        }
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        platform::setPrinter(std::move(saved_));
+        services_.reset();
+        QFile::remove(pdfFile_);
+    }
+
+    void printsTheShownResultsAsText() {
+        PrintResults(nullptr, bornIn2000());
+
+        const QString text = pdfText(pdfFile_);
+        const QStringList printed = textsOf(bornIn2000()) << "Printed On 5/8/2001";
+        for (const QString& expected : printed) {
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing from:\n" + text));
+        }
+        QVERIFY(services_->messages->shown.empty());
+
+        const auto open = openPrintWindows();
+        QCOMPARE(open.size(), 1);
+        // One year lived fills a hundredth of the printed bar, whatever the page's bar maximum.
+        const auto* bar = open[0]->findChild<platform::FloatProgressBar*>("LifeBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->maximumValue(), 100.0f);
+        QCOMPARE(bar->currentValue(), 1.0f);
+    }
+
+    void printedOnIsTheDayOfPrinting() {
+        services_->setToday({2030, 12, 31});
+        PrintResults(nullptr, bornIn2000());
+        QVERIFY(pdfText(pdfFile_).contains("Printed On 12/31/2030"));
+    }
+
+    void printingAgainReusesTheOpenWindow() {
+        PrintResults(nullptr, bornIn2000());
+        const QPointer<frmPrint> first = openPrintWindows().value(0);
+        QVERIFY(first);
+
+        PrintResults(nullptr, bornIn1960());
+
+        QCOMPARE(openPrintWindows(), QList<frmPrint*>{first.data()});
+        QCOMPARE(caption(*first, "lblDOD"), "Monday 2/14/2033");
+        QCOMPARE(caption(*first, "lblChange1b"), "1,724,413,200");
+        const QString text = pdfText(pdfFile_);
+        QVERIFY(text.contains("1,002,528,001"));
+        QVERIFY(!text.contains("Calculating Second Left"));
+    }
+
+    void printingAfterClosingBuildsTheWindowAfresh() {
+        PrintResults(nullptr, bornIn1960());
+        QPointer<frmPrint> first = openPrintWindows().value(0);
+        QVERIFY(first);
+        first->close();
+        QTRY_VERIFY(!first);
+
+        PrintResults(nullptr, bornIn2000());
+
+        const auto open = openPrintWindows();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(caption(*open[0], "lblDOD"), "Thursday 10/13/2072");
+        QVERIFY(pdfText(pdfFile_).contains("Thursday 10/13/2072"));
+    }
+
+    // Labels that fit their caption keep the edge their text is aligned to, and with the longest
+    // captions a page gets, no caption runs off the window, is cut short or runs into another.
+    // Only the date line lies over the picture, as it should.
+    void filledWindowKeepsEveryCaptionClear() {
+        PrintResults(nullptr, bornIn1960());
+        auto* window = openPrintWindows().value(0);
+        QVERIFY(window);
+        const QRect inside = window->rect();
+        const auto labels = window->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            const QString name = label->objectName();
+            QVERIFY2(inside.contains(label->geometry()), qPrintable(name));
+            if (!label->text().isEmpty()) {
+                QVERIFY2(label->sizeHint().width() <= label->width(),
+                         qPrintable(name + " cuts short " + label->text()));
+            }
+            for (const QLabel* other : labels) {
+                if (other != label && name != "lblDate" && other->objectName() != "lblDate") {
+                    // The design lets neighbouring rows share a pixel.
+                    const QRect core = label->geometry().adjusted(1, 1, -1, -1);
+                    QVERIFY2(!core.intersects(other->geometry()),
+                             qPrintable(name + " runs into " + other->objectName()));
+                }
+            }
+        }
+        auto* smallDeathday = window->findChild<QLabel*>("lblsmallDOD");
+        QCOMPARE(smallDeathday->geometry().right(), (6765 + 570) / 15 - 1);
+        auto* date = window->findChild<QLabel*>("lblDate");
+        QVERIFY(qAbs(date->geometry().center().x() - (480 + 1890 / 2) / 15) <= 1);
+    }
+
+    void printsInOrderAndReportsPrinterErrors_data() {
+        QTest::addColumn<RecordingPrinter::FailAt>("failAt");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("reported");
+        const QString image = "image of shown window dated \"Printed On 5/8/2001\"";
+        QTest::newRow("page printed") << RecordingPrinter::FailAt::nothing
+                                      << QStringList{image, "quality -3", "end"} << false;
+        QTest::newRow("page refused")
+            << RecordingPrinter::FailAt::image << QStringList{image} << true;
+        QTest::newRow("job refused at the end")
+            << RecordingPrinter::FailAt::end << QStringList{image, "quality -3", "end"} << true;
+    }
+
+    void printsInOrderAndReportsPrinterErrors() {
+        QFETCH(RecordingPrinter::FailAt, failAt);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, reported);
+        auto printer = std::make_unique<RecordingPrinter>(failAt);
+        auto* recording = printer.get();
+        usePrinter(std::move(printer));
+
+        PrintResults(nullptr, bornIn2000());
+
+        QCOMPARE(recording->calls, calls);
+        const auto& shown = services_->messages->shown;
+        QCOMPARE(shown.size(), reported ? 1u : 0u);
+        if (reported) {
+            QVERIFY(shown[0].text.contains("could not be printed"));
+            QVERIFY(shown[0].text.contains("out of paper"));
+        }
+        QCOMPARE(openPrintWindows().size(), 1);
+    }
+
+    void withoutPrinterOffersAPdfFile_data() {
+        QTest::addColumn<bool>("wantsPdf");
+        QTest::addColumn<QString>("chosenFile");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("lastMessage");
+        QTest::newRow("declined") << false << "page.pdf" << false << "No printer is set up";
+        QTest::newRow("accepted, file chosen")
+            << true << "page.pdf" << true << "No printer is set up";
+        QTest::newRow("accepted, no file chosen") << true << "" << false << "No printer is set up";
+        QTest::newRow("accepted, folder missing")
+            << true << "missing/page.pdf" << false << "could not be saved as a PDF file";
+    }
+
+    void withoutPrinterOffersAPdfFile() {
+        QFETCH(bool, wantsPdf);
+        QFETCH(QString, chosenFile);
+        QFETCH(bool, written);
+        QFETCH(QString, lastMessage);
+        auto printer = std::make_unique<NoPrinter>();
+        auto* noPrinter = printer.get();
+        usePrinter(std::move(printer));
+        services_->messages->confirmAnswer = wantsPdf;
+        const QString fileName = chosenFile.isEmpty() ? QString() : dir_.filePath(chosenFile);
+        services_->messages->saveFile = fileName;
+
+        PrintResults(nullptr, bornIn2000());
+
+        QCOMPARE(noPrinter->pagesAsked, 0);
+        const auto& shown = services_->messages->shown;
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.back().text.contains(lastMessage), qPrintable(shown.back().text));
+        QCOMPARE(shown.size(), lastMessage.startsWith("No printer") ? 1u : 2u);
+        QCOMPARE(!fileName.isEmpty() && QFile::exists(fileName), written);
+        if (written) {
+            const QString text = pdfText(fileName);
+            QVERIFY2(text.contains("Printed On 5/8/2001"), qPrintable(text));
+            QVERIFY(text.contains("Thursday 10/13/2072"));
+        }
+        QCOMPARE(openPrintWindows().size(), 1);
+    }
+
+private:
+    void usePrinter(std::unique_ptr<platform::Printer> printer) {
+        auto previous = platform::setPrinter(std::move(printer));
+        if (!saved_) {
+            saved_ = std::move(previous);
+        }
+    }
+
+    QTemporaryDir dir_;
+    QString pdfFile_;
+    std::unique_ptr<fakes::FakeServices> services_;
+    std::unique_ptr<platform::Printer> saved_;
+};
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
