@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints through a real CUPS server: starts cupsd with a cups-pdf queue as the default printer,
 # runs the printing program given as $1, then finds the results' texts in the job file the
-# program submitted. Exits 77 (skipped) where this cannot run: no CUPS, no cups-pdf, not root,
-# or a CUPS server already running that this script must not reconfigure.
+# program submitted. A CUPS server that is already running is used as it is, and gets its
+# default printer back afterwards. Exits 77 (skipped) where this cannot run: no CUPS, no
+# cups-pdf, or not root.
 set -euo pipefail
 
 program=${1:?usage: cups_print_test.sh PRINTING_PROGRAM}
@@ -20,15 +21,19 @@ for tool in cupsd lpadmin lpstat pdftotext; do
 done
 [ -e /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "printer-driver-cups-pdf is not installed"
 [ "$(id -u)" -eq 0 ] || skip "starting cupsd and adding a queue needs root"
-if lpstat -r 2>/dev/null | grep -q "is running"; then
-    skip "a CUPS server is already running"
-fi
 
 cupsd_pid=""
+queue_added=""
+earlier_default=""
 cleanup() {
     local status=$?
-    if [ -n "$cupsd_pid" ]; then
+    if [ -n "$queue_added" ]; then
         lpadmin -x "$queue" 2>/dev/null || true
+        if [ -n "$earlier_default" ]; then
+            lpadmin -d "$earlier_default" 2>/dev/null || true
+        fi
+    fi
+    if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
@@ -49,10 +54,15 @@ wait_for() {
 
 scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 
-cupsd -f &
-cupsd_pid=$!
-wait_for 200 scheduler_running || { echo "FAIL: cupsd did not start"; exit 1; }
+if scheduler_running; then
+    earlier_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+else
+    cupsd -f &
+    cupsd_pid=$!
+    wait_for 200 scheduler_running || { echo "FAIL: cupsd did not start"; exit 1; }
+fi
 
+queue_added=yes
 lpadmin -p "$queue" -E -v cups-pdf:/ -m "$ppd" 2>&1 | grep -v "deprecated" || true
 lpadmin -d "$queue"
 lpstat -d | grep -q "$queue" || { echo "FAIL: $queue is not the default printer"; exit 1; }
@@ -61,7 +71,8 @@ shopt -s nullglob
 declare -A earlier=()
 for f in "$spool"/d*-001; do earlier[$f]=1; done
 
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$program"
+# A PRINTER or LPDEST of the caller's would win over the server's default printer.
+env -u PRINTER -u LPDEST QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$program"
 
 job=""
 new_job_file() {
