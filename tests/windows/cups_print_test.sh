@@ -22,6 +22,11 @@ done
 [ -e /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "printer-driver-cups-pdf is not installed"
 [ "$(id -u)" -eq 0 ] || skip "starting cupsd and adding a queue needs root"
 
+# One run at a time on this machine, whichever build tree it comes from: a second run would
+# find the first one's server and lose it halfway.
+exec 9>/tmp/morrowmark-cups-test.lock
+flock -w 100 9 || { echo "FAIL: another CUPS print test holds the lock"; exit 1; }
+
 cupsd_pid=""
 queue_added=""
 earlier_default=""
@@ -57,7 +62,7 @@ scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 if scheduler_running; then
     earlier_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
 else
-    cupsd -f &
+    cupsd -f 9>&- &
     cupsd_pid=$!
     wait_for 200 scheduler_running || { echo "FAIL: cupsd did not start"; exit 1; }
 fi
