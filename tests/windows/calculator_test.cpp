@@ -367,6 +367,28 @@ private slots:
         QCOMPARE(std::stod(state_->counters.BeatsHad), std::stod(beats) + 1);
     }
 
+    void aboutAndHelpOpenBesideTheWindowOnceEach() {
+        for (const char* item : {"mnuAbout", "mnuHelp2"}) {
+            action(item)->trigger();
+            action(item)->trigger();
+        }
+        const auto visible = [](const char* cls) {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                n += w->isVisible() && w->inherits(cls) ? 1 : 0;
+            }
+            return n;
+        };
+        QCOMPARE(visible("frmAbout"), 1);
+        QCOMPARE(visible("Dialog"), 1);
+        QVERIFY(window_->isEnabled());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != window_) {
+                w->close();
+            }
+        }
+    }
+
     void exitEndsTheProgramAtOnce() {
         action("mnuExit")->trigger();
         QCOMPARE(fakes_->programEnd->calls, 1);

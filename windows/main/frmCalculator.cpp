@@ -11,6 +11,9 @@
 #include "platform/services.h"
 #include "platform/windows.h"
 #include "ui_frmCalculator.h"
+#include "windows/info/Dialog.h"
+#include "windows/info/frmAbout.h"
+#include "windows/main/print_results.h"
 
 namespace {
 
@@ -159,6 +162,8 @@ void frmCalculator::connectHandlers() {
     connect(ui->mnuClear, &QAction::triggered, this, &frmCalculator::mnuClear_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
     connect(ui->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
+    connect(ui->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
+    connect(ui->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 
     const auto onSelected = [this](QRadioButton* option, void (frmCalculator::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
@@ -380,7 +385,20 @@ void frmCalculator::mnuExit_Click() {
     endProgram();
 }
 
-void frmCalculator::mnuPrint_Click() {}
+void frmCalculator::mnuPrint_Click() {
+    PrintedResults shown;
+    shown.deathday = ui->lblDOD->text();
+    shown.smallBirthday = ui->lblsmallDOB->text();
+    shown.today = ui->lblToday->text();
+    shown.smallDeathday = ui->lblsmallDOD->text();
+    shown.barValue = ui->LifeBar->currentValue();
+    shown.seconds = ui->lblSeconds->text();
+    shown.beatsHad = ui->lblChange1b->text();
+    shown.beatsLeft = ui->lblChange2b->text();
+    shown.breathsHad = ui->lblair1->text();
+    shown.breathsLeft = ui->lblair2->text();
+    PrintResults(this, shown);
+}
 
 void frmCalculator::optDrink_Click() {
     ui->Label4->setVisible(true);
