@@ -318,6 +318,35 @@ private slots:
         QCOMPARE(control<platform::FloatProgressBar>("LifeBar")->currentValue(), value);
     }
 
+    void oddDrinksAnswersGiveASoundResult_data() {
+        QTest::addColumn<QString>("drinks");
+        QTest::addColumn<QString>("lifeDays");
+        QTest::addColumn<QString>("deathday");
+        QTest::newRow("letters count as none") << "ab"
+                                               << "12"
+                                               << "Thursday 10/13/2072";
+        QTest::newRow("a negative number adds days") << "-9"
+                                                     << "30"
+                                                     << "Monday 10/31/2072";
+        QTest::newRow("a fraction keeps its fraction") << ".3"
+                                                       << "11.4"
+                                                       << "Wednesday 10/12/2072";
+    }
+    void oddDrinksAnswersGiveASoundResult() {
+        QFETCH(QString, drinks);
+        QFETCH(QString, lifeDays);
+        QFETCH(QString, deathday);
+        click("cmdNext");
+        click("cmdNext2");
+        control<QRadioButton>("optDrink")->click();
+        QTest::keyClicks(control("txtDrinks"), drinks);
+        click("cmdNext3");
+        click("cmdNext4");
+        QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        QCOMPARE(QString::fromStdString(state_->LifeDays), lifeDays);
+        QCOMPARE(caption("lblDOD"), deathday);
+    }
+
     void followUpsAreEmptiedWhenTheAnswerIsNo() {
         click("cmdNext");
         click("cmdNext2");
