@@ -27,6 +27,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
     setFixedSize(size());
     move(kPlace);
 
+    ui->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
     load();

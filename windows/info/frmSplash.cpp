@@ -7,6 +7,7 @@
 
 #include "engine/app_info.h"
 #include "ui_frmSplash.h"
+#include "windows/info/publisher.h"
 
 namespace {
 // Right edge of the frame's text column: the right-aligned labels end here.
@@ -29,6 +30,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
          {ui->lblCompany_0, ui->lblVersion, ui->lblCompanyProduct, ui->lblProductName}) {
         growToText(*label);
     }
+
+    ui->imgLogo->setToolTip(QString::fromUtf8(info::kPictureCredit));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = frameGeometry();

@@ -12,4 +12,10 @@ inline constexpr const char* kContactEmail = "support@morrowmark.example.com";
 inline constexpr const char* kBugEmail = "support@morrowmark.example.com";
 inline constexpr const char* kIdeasEmail = "ideas@morrowmark.example.com";
 
+// The pictures are built from graphics whose licence asks for this credit wherever they are shown.
+inline constexpr const char* kPictureCredit =
+    "Pictures and icon made from Twemoji graphics, \u00a9 Twitter/X and other contributors, "
+    "licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone "
+    "photograph is our own render.";
+
 }  // namespace info
