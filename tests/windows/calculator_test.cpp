@@ -14,6 +14,7 @@
 #include "engine/numbers.h"
 #include "fakes.h"
 #include "platform/controls.h"
+#include "platform/printer.h"
 #include "windows/main/frmCalculator.h"
 
 namespace {
@@ -427,6 +428,33 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(fakes_->messages->shown.size(), size_t{0});
         QVERIFY(!action("mnuPrint")->isEnabled());
+    }
+
+    void printCopiesWhatTheResultsPageShows() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        auto saved = platform::setPrinter(platform::makePdfPrinter(pdf));
+        reachPage3();
+        click("cmdNext4");
+        window_->timHeart_Timer(1);
+        press(QKeySequence(Qt::CTRL | Qt::Key_P));
+        platform::setPrinter(std::move(saved));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& shown :
+             {caption("lblDOD"), caption("lblsmallDOB"), caption("lblChange1b"),
+              QStringLiteral("Calculating Second Left"), QStringLiteral("Printed On 5/8/2001")}) {
+            QVERIFY2(words.contains(shown), qPrintable(shown));
+        }
+        QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != window_ && w->isVisible()) {
+                w->close();
+            }
+        }
     }
 
     void anUnreadableAnswerChangesNothingAndShowsItsBox_data() {
