@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
                                             .arg(mm::AppInfo::minor)
                                             .arg(mm::AppInfo::revision));
     QApplication::setWindowIcon(programIcon());
+    // Lets a Wayland compositor or a task bar find the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morrowmark.Morrowmark"));
 
     // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
     CalculatorState state;
