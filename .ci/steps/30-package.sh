@@ -79,7 +79,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$display_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")"
+DISPLAY=":$(head -n1 "$display_file")"
+export DISPLAY
 
 # .ci/run asks Qt for the offscreen platform; this check needs a real X window.
 QT_QPA_PLATFORM=xcb /usr/bin/morrowmark >"$artifacts/morrowmark.log" 2>&1 &
