@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
+# would: a key on the splash, the pages with Next (Alt+N) and F2, Calculate, Print with no
+# printer set up (declining the PDF), Start Over, and File > Exit. The program has to stay alive
+# until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
+#
+#   .ci/steps/50-e2e.sh [PROGRAM]      default build/debug/app/morrowmark, built if missing
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+program=${1:-build/debug/app/morrowmark}
+shots=build/e2e
+step_timeout=20 # seconds any one wait may take
+
+if [ ! -x "$program" ]; then
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug --target morrowmark
+fi
+for tool in Xvfb xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (tools/setup)"; exit 1; }
+done
+
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    local status=$?
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Runs the command that follows every tenth of a second until it succeeds or the step times out.
+wait_for() {
+    local what=$1
+    shift
+    for ((i = 0; i < step_timeout * 10; i++)); do
+        "$@" && return 0
+        alive || fail "the program ended while waiting for $what"
+        sleep 0.1
+    done
+    fail "timed out after ${step_timeout} s waiting for $what"
+}
+
+alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+
+# A display of our own; -displayfd picks a free number and says which once the server is ready.
+exec 8>"$work/display"
+Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 8>&-
+for ((i = 0; i < step_timeout * 10; i++)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# No printer, whatever this machine has: the CUPS client asks a server that is not there, and no
+# setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names one.
+mkdir "$work/home"
+env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
+    "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# The program's visible windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
+# A visible window of the program that is not among the ids given, into $found.
+found=""
+new_window() {
+    local id
+    for id in $(visible_windows); do
+        if ! grep -qx "$id" <<<"$*"; then
+            found=$id
+            return 0
+        fi
+    done
+    return 1
+}
+titled_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name '^Morrowmark$' 2>/dev/null || true; }
+main_window() {
+    found=$(titled_windows | head -n1)
+    [ -n "$found" ]
+}
+# The newest visible window with the program's title other than the main window: a message box,
+# or the main window that Start Over built. (The print window shows the title too.)
+other_main_titled() {
+    found=$(titled_windows | grep -vx "$main" | sort -n | tail -n1)
+    [ -n "$found" ]
+}
+
+# Without a window manager nothing gives a window the keyboard; the test does.
+focus() {
+    wait_for "the keyboard focus on window $1" timeout 5 xdotool windowfocus --sync "$1"
+}
+
+shot_number=0
+last_shot=""
+shot() {
+    shot_number=$((shot_number + 1))
+    last_shot=$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")
+    import -window root "$last_shot"
+}
+# Waits until the screen differs from the last screenshot, then keeps it as the next one. A key
+# that did nothing fails here rather than later.
+screen_changed() {
+    import -window root "$work/now.png"
+    local differing
+    differing=$(compare -metric AE "$last_shot" "$work/now.png" null: 2>&1 || true)
+    [ "${differing%% *}" != "0" ]
+}
+shot_after_change() {
+    wait_for "the screen to change ($1)" screen_changed
+    sleep 0.3 # the rest of the window's paint
+    shot "$1"
+}
+
+started=$SECONDS
+
+wait_for "the splash" new_window ""
+splash=$found
+sleep 0.3
+shot splash
+focus "$splash"
+xdotool key x
+
+wait_for "the main window" main_window
+main=$found
+focus "$main"
+shot_after_change birthday
+
+xdotool key alt+n
+shot_after_change health
+xdotool key F2
+shot_after_change stress-drugs
+xdotool key alt+n
+shot_after_change personality
+# Alt+C would be ambiguous here (the Controls menu has it too) and only moves the focus, so the
+# Calculate button is clicked: it sits 31 pixels above the bottom of the fixed-size window, its
+# centre 386 from the left, whatever height the menu bar takes.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" 386 $((HEIGHT - 31)) click 1
+shot_after_change deathday
+
+# Print: the print window opens and, with no printer, a question offers a PDF instead.
+xdotool key ctrl+p
+wait_for "the question about saving a PDF" other_main_titled
+question=$found
+sleep 0.5
+shot print-question
+focus "$question"
+xdotool key n
+question_gone() { ! visible_windows | grep -qx "$question"; }
+wait_for "the question to close" question_gone
+sleep 0.3
+shot print-declined
+
+# Start Over: a new main window in place of the old one.
+focus "$main"
+xdotool key ctrl+s
+wait_for "the main window to be rebuilt" other_main_titled
+main=$found
+focus "$main"
+sleep 0.3
+shot started-over
+
+alive || fail "the program ended before Exit"
+xdotool key alt+f
+shot_after_change file-menu
+xdotool key x
+
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+for ((i = 0; i < step_timeout * 10; i++)); do
+    ended && break
+    sleep 0.1
+done
+ended || fail "the program did not end after File > Exit"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: end-to-end run in $((SECONDS - started)) s; screenshots in $shots/"
