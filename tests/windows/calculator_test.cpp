@@ -217,6 +217,22 @@ private slots:
         QCOMPARE(calculations(), 3);
     }
 
+    void accessKeysPressTheShownPagesButtons() {
+        // A button pressed by its access key clicks a moment later, after showing itself pressed.
+        const auto accessKey = [this](Qt::Key key, int page) {
+            press(QKeySequence(Qt::ALT | key));
+            QTRY_COMPARE(tabs()->shownPage(), page);
+        };
+        accessKey(Qt::Key_N, 1);
+        accessKey(Qt::Key_N, 2);
+        accessKey(Qt::Key_N, 3);
+        accessKey(Qt::Key_P, 2);
+        accessKey(Qt::Key_N, 3);
+        // "&Calculate" and the "&Controls" menu share their letter: the button on the page wins.
+        accessKey(Qt::Key_C, 4);
+        QCOMPARE(calculations(), 2);
+    }
+
     void aLockedTabCannotBeChosen() {
         QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
                           tabs()->tabBar()->tabRect(4).center());

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -85,6 +86,9 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     timBreath->setInterval(3456);
 
     connectHandlers();
+    // "&Calculate" shares its access key with the "&Controls" menu; on its page the button wins.
+    ui->menubar->installEventFilter(this);
+    ui->cmdNext4->installEventFilter(this);
     Form_Load();
 
     const int menuHeight = menuBar()->sizeHint().height();
@@ -434,6 +438,15 @@ void frmCalculator::optNoDrugs_Click() {
 void frmCalculator::endProgram() {
     ending_ = true;
     platform::services().programEnd->endNow();
+}
+
+bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && ui->cmdNext4->isVisible() &&
+        static_cast<QShortcutEvent*>(event)->key() == ui->cmdNext4->shortcut()) {
+        ui->cmdNext4->animateClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmCalculator::closeEvent(QCloseEvent* event) {
