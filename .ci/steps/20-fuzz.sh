@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs each engine fuzzer for a minute with AddressSanitizer and UBSan, starting from the corpus
+# kept in fuzz/corpus. The fuzzers work on a copy, so the repository's corpus stays as committed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+tools/setup clang-14 libclang-rt-14-dev
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMORROWMARK_FUZZ=ON -DMORROWMARK_WINDOWS=OFF -DMORROWMARK_TESTS=OFF -DMORROWMARK_WERROR=ON
+cmake --build build/fuzz
+
+seconds="${MORROWMARK_FUZZ_SECONDS:-60}"
+work="build/fuzz/run"
+rm -rf "$work"
+mkdir -p "$work"
+
+failed=()
+for dir in fuzz/corpus/*/; do
+    target="$(basename "$dir")"
+    cp -r "$dir" "$work/$target"
+    mkdir -p "$work/$target-artifacts"
+    echo "-- ${target}: ${seconds} s"
+    # A crash, a sanitizer report or a failed check ends the run with a non-zero status and leaves
+    # the input that did it in the artifacts folder.
+    if ! "build/fuzz/fuzz/${target}_fuzz" "$work/$target" \
+        -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/$target-artifacts/" >"$work/$target.log" 2>&1; then
+        failed+=("$target")
+        tail -n 60 "$work/$target.log"
+    fi
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$work/$target.log" || true
+done
+
+if ((${#failed[@]})); then
+    echo "fuzzers that found a fault: ${failed[*]} (inputs under $work)" >&2
+    exit 1
+fi
