@@ -155,11 +155,8 @@ xdotool key F2
 shot_after_change stress-drugs
 xdotool key alt+n
 shot_after_change personality
-# Alt+C would be ambiguous here (the Controls menu has it too) and only moves the focus, so the
-# Calculate button is clicked: it sits 31 pixels above the bottom of the fixed-size window, its
-# centre 386 from the left, whatever height the menu bar takes.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove --window "$main" 386 $((HEIGHT - 31)) click 1
+# Alt+C presses Calculate on this page, though the Controls menu shares the letter.
+xdotool key alt+c
 shot_after_change deathday
 
 # Print: the print window opens and, with no printer, a question offers a PDF instead.
