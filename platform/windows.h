@@ -32,6 +32,11 @@ Window& showSingle() {
     return window;
 }
 
+// Makes a window a small information window: a close button but no minimise or maximise, no
+// task bar entry, a fixed size, at place on the screen. It keeps the program running while open,
+// as any other window does.
+void makeInformationWindow(QWidget& window, QPoint place);
+
 // Closes one window and opens the next in the same step, without the program ending on the way
 // because for a moment no window was open.
 void replaceWindow(QWidget& closing, QWidget& opening);

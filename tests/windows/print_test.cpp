@@ -12,27 +12,11 @@
 #include "fakes.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "printed_results.h"
 #include "windows/main/frmPrint.h"
 #include "windows/main/print_results.h"
 
 namespace {
-
-// What the results page shows for someone born 01/01/2000, calculated on 5/8/2001, before the
-// first seconds tick.
-PrintedResults bornIn2000() {
-    PrintedResults r;
-    r.deathday = "Thursday 10/13/2072";
-    r.smallBirthday = "Saturday 01/01/2000";
-    r.today = "Tuesday 5/8/2001";
-    r.smallDeathday = "Thursday 10/13/2072";
-    r.barValue = 1;
-    r.seconds = "Calculating Second Left";
-    r.beatsHad = "53,244,001";
-    r.beatsLeft = "2,684,115,920";
-    r.breathsHad = "11,093,760";
-    r.breathsLeft = "559,190,880";
-    return r;
-}
 
 PrintedResults bornIn1960() {
     PrintedResults r;

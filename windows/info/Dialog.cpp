@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/windows.h"
 #include "ui_Dialog.h"
 #include "windows/info/publisher.h"
 
@@ -13,13 +14,7 @@ constexpr QPoint kPlace(184, 250);
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Dialog>()) {
     ui->setupUi(this);
-    // A close button but no minimise or maximise, and no task bar entry. A tool window does not
-    // keep the program running by default; this one should, like any other open window.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(size());
-    move(kPlace);
+    platform::makeInformationWindow(*this, kPlace);
 
     connect(ui->OKButton, &QPushButton::clicked, this, &Dialog::close);
     ui->Label1->setText(helpText());

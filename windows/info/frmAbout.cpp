@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "engine/app_info.h"
+#include "platform/windows.h"
 #include "ui_frmAbout.h"
 #include "windows/info/publisher.h"
 #include "windows/info/sysinfo.h"
@@ -19,13 +20,7 @@ QString title() {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>()) {
     ui->setupUi(this);
-    // A close button but no minimise or maximise, and no task bar entry. A tool window does not
-    // keep the program running by default; this one should, like any other open window.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(size());
-    move(kPlace);
+    platform::makeInformationWindow(*this, kPlace);
 
     ui->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
