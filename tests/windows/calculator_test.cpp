@@ -489,6 +489,11 @@ private slots:
                                                     << "2000"
                                                     << ""
                                                     << "cboDay";
+        QTest::newRow("31 February in a common year") << "02"
+                                                      << "31"
+                                                      << "1999"
+                                                      << ""
+                                                      << "cboDay";
         QTest::newRow("29 February in a common year") << "02"
                                                       << "29"
                                                       << "1999"
