@@ -16,9 +16,10 @@ constexpr int kTextRightEdge = 465;
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSplash>()) {
     ui->setupUi(this);
-    // No title bar and no task bar entry; closing it by other means still ends a program that
-    // has no other window.
-    setWindowFlags(Qt::SplashScreen);
+    // No title bar and no task bar entry. Not a splash-screen window: many window managers never
+    // give those the keyboard focus, and this one waits for a key. Closing it by other means
+    // still ends a program that has no other window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(size());
     applySystemColours();
