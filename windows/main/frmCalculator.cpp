@@ -6,6 +6,7 @@
 #include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
@@ -69,8 +70,6 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     // The two lists that belong to the design show nothing until the load step chooses.
     ui->cboSex->choose(-1);
     ui->cboPersonality->choose(-1);
-    ui->cboExercise->setEditText({});
-    ui->cboSmoke->setEditText({});
     ui->cboMonth->setEditText(QStringLiteral("01"));
     ui->cboDay->setEditText(QStringLiteral("01"));
     ui->cboYear->setEditText(QStringLiteral("2000"));
@@ -415,17 +414,19 @@ void frmCalculator::optNoDrink_Click() {
     ui->txtDrinks->clear();
 }
 
+std::array<QCheckBox*, 6> frmCalculator::drugBoxes() const {
+    return {ui->chkCoke, ui->chkMJ, ui->chkAcid, ui->chkWeed, ui->chkEcstasy, ui->chkHeroin};
+}
+
 void frmCalculator::optDrugs_Click() {
-    for (QCheckBox* drug :
-         {ui->chkCoke, ui->chkMJ, ui->chkAcid, ui->chkWeed, ui->chkEcstasy, ui->chkHeroin}) {
+    for (QCheckBox* drug : drugBoxes()) {
         drug->setVisible(true);
     }
     ui->Label16->setVisible(true);
 }
 
 void frmCalculator::optNoDrugs_Click() {
-    const auto drugs = {ui->chkCoke, ui->chkMJ,      ui->chkAcid,
-                        ui->chkWeed, ui->chkEcstasy, ui->chkHeroin};
+    const auto drugs = drugBoxes();
     for (QCheckBox* drug : drugs) {
         drug->setVisible(false);
     }

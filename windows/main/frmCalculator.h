@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "engine/answers.h"
 #include "windows/main/calculator_state.h"
 
+class QCheckBox;
 class QTimer;
 namespace Ui {
 class frmCalculator;
@@ -53,6 +55,8 @@ private:
     void optDrugs_Click();
     void optNoDrugs_Click();
 
+    // The six drug boxes, in the order their follow-up shows, hides and clears them.
+    std::array<QCheckBox*, 6> drugBoxes() const;
     void showUnreadable(const mm::UnreadableAnswer& problem);
     void endProgram();
 
