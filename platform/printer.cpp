@@ -1,35 +1,33 @@
 #include "platform/printer.h"
 
-#include <QPainter>
-#include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPageSize>
+#include <QSaveFile>
 #include <QWidget>
-#include <algorithm>
 #include <utility>
+
+#include "platform/printer_page.h"
 
 namespace platform {
 namespace {
 
 constexpr int kMediumQuality = -3;
 
-// Both printers share the page work and differ only in where the QPrinter sends it.
-class QtPrinter : public Printer {
+class PdfPrinter final : public Printer {
 public:
+    explicit PdfPrinter(QString fileName) : fileName_(std::move(fileName)) {}
+
+    bool isReady() override { return true; }
+    QString name() const override { return fileName_; }
+
     bool printWindowImage(QWidget& window) override {
-        if (!painter_.isActive() && !beginDocument(window)) {
+        if (!pages_ && !beginDocument()) {
             return false;
         }
-        if (pages_ > 0 && !printer_->newPage()) {
-            // Nothing half-made goes out, and the next document starts afresh.
-            printer_->abort();
-            painter_.end();
-            printer_.reset();
-            pages_ = 0;
-            return fail(QStringLiteral("%1 could not start a new page.").arg(describe()));
+        if (!pages_->addPage(window)) {
+            drop();
+            return fail(
+                QStringLiteral("The file \"%1\" could not take another page.").arg(fileName_));
         }
-        drawWindow(window);
-        ++pages_;
         return true;
     }
 
@@ -37,118 +35,62 @@ public:
     int printQuality() const override { return quality_; }
 
     bool endDocument() override {
-        if (!painter_.isActive()) {
+        if (!pages_) {
             return true;
         }
-        const bool ended = painter_.end();
-        const bool failed = !ended || printer_->printerState() == QPrinter::Error ||
-                            printer_->printerState() == QPrinter::Aborted;
-        printer_.reset();
-        pages_ = 0;
-        if (failed) {
-            return fail(QStringLiteral("%1 did not take the page.").arg(describe()));
+        const bool finished = pages_->finish();
+        pages_.reset();
+        // The page goes to a file beside the chosen one and takes its name only once it is all
+        // written, so a full disk leaves no half a page under that name.
+        if (!finished || !file_->commit()) {
+            const QString reason = file_->errorString();
+            drop();
+            return fail(
+                QStringLiteral("The file \"%1\" could not be written: %2.").arg(fileName_, reason));
         }
+        file_.reset();
         return true;
     }
 
+    void followJob(std::function<void(const QString&)> done) override { done({}); }
+
     QString errorText() const override { return error_; }
 
-protected:
-    // A printer for one document, or null with errorText() set.
-    virtual std::unique_ptr<QPrinter> makeQPrinter() = 0;
-    // Where the page goes, as the start of a sentence: The printer "Office".
-    virtual QString describe() const = 0;
+private:
+    bool beginDocument() {
+        if (fileName_.isEmpty()) {
+            return fail(QStringLiteral("No file was given to save the page in."));
+        }
+        file_ = std::make_unique<QSaveFile>(fileName_);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            const QString reason = file_->errorString();
+            file_.reset();
+            return fail(
+                QStringLiteral("The file \"%1\" could not be made: %2.").arg(fileName_, reason));
+        }
+        pages_ = std::make_unique<PdfPages>(*file_, QPageSize(QPageSize::A4));
+        return true;
+    }
+
+    // Forgets the document; the file being written is thrown away.
+    void drop() {
+        pages_.reset();
+        if (file_) {
+            file_->cancelWriting();
+            file_.reset();
+        }
+    }
 
     bool fail(const QString& text) {
         error_ = text;
         return false;
     }
 
-private:
-    bool beginDocument(const QWidget& window) {
-        printer_ = makeQPrinter();
-        if (!printer_) {
-            return false;
-        }
-        printer_->setDocName(window.windowTitle());
-        if (!painter_.begin(printer_.get())) {
-            printer_.reset();
-            return fail(QStringLiteral("%1 could not be opened for printing.").arg(describe()));
-        }
-        return true;
-    }
-
-    // QWidget::render straight onto a printer turns the whole page into one bitmap. Recorded into
-    // a picture first, the labels stay text and the lines stay lines.
-    void drawWindow(QWidget& window) {
-        QPicture picture;
-        {
-            QPainter recorder(&picture);
-            window.render(&recorder, QPoint(), QRegion(),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        const QRect page = painter_.viewport();
-        const QSize size = window.size();
-        if (size.isEmpty() || page.isEmpty()) {
-            return;
-        }
-        const qreal scale =
-            std::min(qreal(page.width()) / size.width(), qreal(page.height()) / size.height());
-        painter_.save();
-        painter_.translate((page.width() - size.width() * scale) / 2,
-                           (page.height() - size.height() * scale) / 2);
-        painter_.scale(scale, scale);
-        painter_.drawPicture(0, 0, picture);
-        painter_.restore();
-    }
-
-    std::unique_ptr<QPrinter> printer_;
-    QPainter painter_;
-    int pages_ = 0;
+    QString fileName_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<PdfPages> pages_;
     int quality_ = kMediumQuality;
     QString error_;
-};
-
-class DefaultPrinter final : public QtPrinter {
-public:
-    bool isAvailable() const override { return !QPrinterInfo::defaultPrinter().isNull(); }
-    QString name() const override { return QPrinterInfo::defaultPrinter().printerName(); }
-
-protected:
-    std::unique_ptr<QPrinter> makeQPrinter() override {
-        // A QPrinter made without a printer quietly becomes a PDF writer with no file to write.
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            fail(QStringLiteral("No printer is set up on this computer."));
-            return nullptr;
-        }
-        return std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
-    }
-    QString describe() const override { return QStringLiteral("The printer \"%1\"").arg(name()); }
-};
-
-class PdfPrinter final : public QtPrinter {
-public:
-    explicit PdfPrinter(QString fileName) : fileName_(std::move(fileName)) {}
-
-    bool isAvailable() const override { return true; }
-    QString name() const override { return fileName_; }
-
-protected:
-    std::unique_ptr<QPrinter> makeQPrinter() override {
-        if (fileName_.isEmpty()) {
-            fail(QStringLiteral("No file was given to save the page in."));
-            return nullptr;
-        }
-        auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(fileName_);
-        return printer;
-    }
-    QString describe() const override { return QStringLiteral("The file \"%1\"").arg(fileName_); }
-
-private:
-    QString fileName_;
 };
 
 std::unique_ptr<Printer>& current() {
@@ -157,10 +99,6 @@ std::unique_ptr<Printer>& current() {
 }
 
 }  // namespace
-
-std::unique_ptr<Printer> makeDefaultPrinter() {
-    return std::make_unique<DefaultPrinter>();
-}
 
 std::unique_ptr<Printer> makePdfPrinter(const QString& fileName) {
     return std::make_unique<PdfPrinter>(fileName);

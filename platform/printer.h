@@ -1,12 +1,15 @@
 // The printer that the Print command sends a window's image to.
 //
-// One document goes through these calls in this order: printWindowImage() for each page, then
-// setPrintQuality(), then endDocument(), which hands the job to the printer. The page keeps its
-// text as text: the window is recorded as drawing commands and replayed on the printer, not
-// photographed, so the printed page is sharp and its words can be searched.
+// One document goes through these calls in this order: isReady(), printWindowImage() for each
+// page, then setPrintQuality(), then endDocument(), which hands the job to the printer, and
+// followJob(), which reports what the printer did with it. The page keeps its text as text: the
+// window is recorded as drawing commands and replayed on the printer, not photographed, so the
+// printed page is sharp and its words can be searched.
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -17,8 +20,10 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    // False when there is nowhere to print to, such as a system without any printer set up.
-    virtual bool isAvailable() const = 0;
+    // Asks whether a page sent now can reach a printer. False, with errorText() set, when there is
+    // nowhere to print to: no printer set up, none chosen as the default, a printer that is
+    // stopped or not taking jobs, or no printing service to ask.
+    virtual bool isReady() = 0;
     // The printer's name as the user knows it, or the file name for a printer that writes a file.
     virtual QString name() const = 0;
 
@@ -38,14 +43,26 @@ public:
     // printer did not take the job. Without a page printed there is nothing to end and it is true.
     virtual bool endDocument() = 0;
 
+    // Watches the job that the last endDocument() handed over for a short while and then calls
+    // done once: with an empty text when the job was printed or is still waiting or printing,
+    // else with what the printer did to it, in words for the user. The watch runs from the event
+    // loop and never blocks it; a printer that cannot tell calls done before returning.
+    virtual void followJob(std::function<void(const QString& failure)> done) = 0;
+
     // What went wrong in the last call that failed, in words for the user.
     virtual QString errorText() const = 0;
 };
 
+// How long a job is watched after it was handed over. Real printers take minutes over a page, so
+// a job still waiting at the end of it counts as printed; what this catches is a job given up at
+// once, by a printer that cannot be reached or a driver that fails.
+inline constexpr std::chrono::milliseconds kJobWatchTime{5000};
+
 // The system's default printer, looked up anew for each document, so a printer set up while the
-// program runs is found.
-std::unique_ptr<Printer> makeDefaultPrinter();
-// Writes the document as a PDF file; available whatever printers the system has.
+// program runs is found. Its jobs are watched for watchTime.
+std::unique_ptr<Printer> makeDefaultPrinter(std::chrono::milliseconds watchTime = kJobWatchTime);
+// Writes the document as a PDF file; available whatever printers the system has. The file
+// appears whole or not at all: a page that cannot be written leaves any earlier file as it was.
 std::unique_ptr<Printer> makePdfPrinter(const QString& fileName);
 
 // The printer in use; the default printer until a test swaps in another.

@@ -1,5 +1,6 @@
 // The Print command over the real print window, printed through a PDF file or a fake printer.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -66,10 +67,10 @@ QString caption(const QWidget& window, const char* name) {
 // A printer that writes down what it is asked to do and fails where it is told to.
 class RecordingPrinter final : public platform::Printer {
 public:
-    enum class FailAt { nothing, image, end };
+    enum class FailAt { nothing, image, end, follow };
     explicit RecordingPrinter(FailAt failAt) : failAt_(failAt) {}
 
-    bool isAvailable() const override { return true; }
+    bool isReady() override { return true; }
     QString name() const override { return "Office"; }
     bool printWindowImage(QWidget& window) override {
         calls << QString("image of %1 window dated \"%2\"")
@@ -82,6 +83,11 @@ public:
         calls << "end";
         return failAt_ != FailAt::end;
     }
+    void followJob(std::function<void(const QString&)> done) override {
+        calls << "follow";
+        done(failAt_ == FailAt::follow ? "The printer \"Office\" aborted the job: out of paper."
+                                       : QString());
+    }
     QString errorText() const override { return "The printer \"Office\" is out of paper."; }
 
     QStringList calls;
@@ -92,7 +98,7 @@ private:
 
 class NoPrinter final : public platform::Printer {
 public:
-    bool isAvailable() const override { return false; }
+    bool isReady() override { return false; }
     QString name() const override { return {}; }
     bool printWindowImage(QWidget&) override {
         ++pagesAsked;
@@ -101,7 +107,8 @@ public:
     void setPrintQuality(int) override {}
     int printQuality() const override { return 0; }
     bool endDocument() override { return true; }
-    QString errorText() const override { return "No printer."; }
+    void followJob(std::function<void(const QString&)> done) override { done({}); }
+    QString errorText() const override { return "No printer is set up on this computer."; }
 
     int pagesAsked = 0;
 };
@@ -223,11 +230,14 @@ private slots:
         QTest::addColumn<bool>("reported");
         const QString image = "image of shown window dated \"Printed On 5/8/2001\"";
         QTest::newRow("page printed") << RecordingPrinter::FailAt::nothing
-                                      << QStringList{image, "quality -3", "end"} << false;
+                                      << QStringList{image, "quality -3", "end", "follow"} << false;
         QTest::newRow("page refused")
             << RecordingPrinter::FailAt::image << QStringList{image} << true;
         QTest::newRow("job refused at the end")
             << RecordingPrinter::FailAt::end << QStringList{image, "quality -3", "end"} << true;
+        QTest::newRow("job given up after it was handed over")
+            << RecordingPrinter::FailAt::follow << QStringList{image, "quality -3", "end", "follow"}
+            << true;
     }
 
     void printsInOrderAndReportsPrinterErrors() {
@@ -253,38 +263,56 @@ private slots:
     void withoutPrinterOffersAPdfFile_data() {
         QTest::addColumn<bool>("wantsPdf");
         QTest::addColumn<QString>("chosenFile");
-        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("lastMessage");
-        QTest::newRow("declined") << false << "page.pdf" << false << "No printer is set up";
-        QTest::newRow("accepted, file chosen")
-            << true << "page.pdf" << true << "No printer is set up";
-        QTest::newRow("accepted, no file chosen") << true << "" << false << "No printer is set up";
+        QTest::newRow("declined") << false << "page.pdf"
+                                  << ""
+                                  << "No printer is set up";
+        QTest::newRow("accepted, file chosen") << true << "page.pdf"
+                                               << "page.pdf"
+                                               << "No printer is set up";
+        QTest::newRow("accepted, name without suffix") << true << "page"
+                                                       << "page.pdf"
+                                                       << "No printer is set up";
+        QTest::newRow("accepted, name with another suffix") << true << "page.v2"
+                                                            << "page.v2"
+                                                            << "No printer is set up";
+        QTest::newRow("accepted, no file chosen") << true << ""
+                                                  << ""
+                                                  << "No printer is set up";
         QTest::newRow("accepted, folder missing")
-            << true << "missing/page.pdf" << false << "could not be saved as a PDF file";
+            << true << "missing/page.pdf"
+            << ""
+            << "could not be saved as a PDF file.\n\nThe file";
     }
 
     void withoutPrinterOffersAPdfFile() {
         QFETCH(bool, wantsPdf);
         QFETCH(QString, chosenFile);
-        QFETCH(bool, written);
+        QFETCH(QString, savedAs);
         QFETCH(QString, lastMessage);
         auto printer = std::make_unique<NoPrinter>();
         auto* noPrinter = printer.get();
         usePrinter(std::move(printer));
         services_->messages->confirmAnswer = wantsPdf;
-        const QString fileName = chosenFile.isEmpty() ? QString() : dir_.filePath(chosenFile);
-        services_->messages->saveFile = fileName;
+        QTemporaryDir folder;
+        services_->messages->saveFile =
+            chosenFile.isEmpty() ? QString() : folder.filePath(chosenFile);
 
         PrintResults(nullptr, bornIn2000());
 
         QCOMPARE(noPrinter->pagesAsked, 0);
         const auto& shown = services_->messages->shown;
         QVERIFY(!shown.empty());
+        QVERIFY2(shown.front().text.contains("No printer is set up on this computer"),
+                 qPrintable(shown.front().text));
         QVERIFY2(shown.back().text.contains(lastMessage), qPrintable(shown.back().text));
         QCOMPARE(shown.size(), lastMessage.startsWith("No printer") ? 1u : 2u);
-        QCOMPARE(!fileName.isEmpty() && QFile::exists(fileName), written);
-        if (written) {
-            const QString text = pdfText(fileName);
+        // Only the finished file is left in the folder, and nothing when it was not written.
+        const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(written, savedAs.isEmpty() ? QStringList() : QStringList{savedAs});
+        if (!savedAs.isEmpty()) {
+            const QString text = pdfText(folder.filePath(savedAs));
             QVERIFY2(text.contains("Printed On 5/8/2001"), qPrintable(text));
             QVERIFY(text.contains("Thursday 10/13/2072"));
         }

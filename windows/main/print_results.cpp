@@ -1,5 +1,6 @@
 #include "windows/main/print_results.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include "engine/calendar.h"
@@ -25,18 +26,22 @@ QString printPage(platform::Printer& printer, frmPrint& window) {
     return {};
 }
 
-void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window) {
+// A name typed without a suffix would give a file that nothing opens as a PDF.
+QString withPdfSuffix(const QString& fileName) {
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".pdf") : fileName;
+}
+
+void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const QString& why) {
     auto& box = *platform::services().messageBox;
-    if (!box.confirm(parent, QStringLiteral("No printer is set up on this computer, so your "
-                                            "Deathday cannot be printed.\n\n"
-                                            "Would you like to save the page as a PDF file "
-                                            "instead?"))) {
+    if (!box.confirm(parent, QStringLiteral("Your Deathday cannot be printed.\n\n") + why +
+                                 QStringLiteral("\n\nWould you like to save the page as a PDF "
+                                                "file instead?"))) {
         return;
     }
-    const QString fileName =
+    const QString chosen =
         box.chooseSaveFile(parent, QStringLiteral("Save Your Personal Deathday"),
                            QStringLiteral("Deathday.pdf"), QStringLiteral("PDF files (*.pdf)"));
-    if (fileName.isEmpty()) {
+    if (chosen.isEmpty()) {
         return;
     }
     // The questions above run their own event loops, in which the print window can be closed.
@@ -44,12 +49,17 @@ void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window) {
         box.inform(parent, QStringLiteral("The page was closed before it could be saved."));
         return;
     }
-    const auto pdf = platform::makePdfPrinter(fileName);
+    const auto pdf = platform::makePdfPrinter(withPdfSuffix(chosen));
     const QString error = printPage(*pdf, *window);
     if (!error.isEmpty()) {
         box.inform(parent,
                    QStringLiteral("Your Deathday could not be saved as a PDF file.\n\n") + error);
     }
+}
+
+void reportNotPrinted(QWidget* parent, const QString& why) {
+    platform::services().messageBox->inform(
+        parent, QStringLiteral("Your Deathday could not be printed.\n\n") + why);
 }
 
 }  // namespace
@@ -66,13 +76,19 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
     platform::showModeless(window);
 
     platform::Printer& printer = platform::printer();
-    if (!printer.isAvailable()) {
-        offerPdfInstead(parent, &window);
+    if (!printer.isReady()) {
+        offerPdfInstead(parent, &window, printer.errorText());
         return;
     }
     const QString error = printPage(printer, window);
     if (!error.isEmpty()) {
-        platform::services().messageBox->inform(
-            parent, QStringLiteral("Your Deathday could not be printed.\n\n") + error);
+        reportNotPrinted(parent, error);
+        return;
     }
+    // The page has reached the queue; a printer that gives it up soon after still gets a word.
+    printer.followJob([parent = QPointer<QWidget>(parent)](const QString& failure) {
+        if (!failure.isEmpty()) {
+            reportNotPrinted(parent, failure);
+        }
+    });
 }

@@ -13,7 +13,10 @@ struct PrintedResults {
 };
 
 // Fills the print window (building it when it is not open), shows it beside the caller and sends
-// its image to the default printer; the window stays open afterwards. With no printer set up it
-// offers to save the page as a PDF file instead. Every failure ends in one message to the user,
-// shown over parent.
+// its image to the default printer; the window stays open afterwards. When the default printer
+// cannot take the page (none set up, none chosen, stopped, not taking jobs, no printing service)
+// it offers to save the page as a PDF file instead. Returns once the job is handed over; what the
+// printer then does with it is watched for a few seconds while the program runs on, and a job
+// given up in that time is reported. Every failure ends in one message to the user, shown over
+// parent.
 void PrintResults(QWidget* parent, const PrintedResults& results);
