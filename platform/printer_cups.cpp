@@ -201,6 +201,7 @@ public:
     explicit CupsPrinter(std::chrono::milliseconds watchTime) : watchTime_(watchTime) {}
 
     bool isReady() override {
+        checked_ = false;
         queue_.clear();
         options_.clear();
         cups_dest_t* dests = nullptr;
@@ -233,12 +234,14 @@ public:
             // CUPS knows the printer but will not describe it; whether it takes the page is
             // known once it is sent.
             pageSize_ = QPageSize(QPageSize::A4);
+            checked_ = true;
             return true;
         }
         const QString reason =
             reasonOf(printer.get(), "printer-state-message", "printer-state-reasons");
-        if (!ippGetBoolean(
-                ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0)) {
+        ipp_attribute_t* accepting =
+            ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        if (accepting && !ippGetBoolean(accepting, 0)) {
             return fail(QStringLiteral("%1 is not accepting jobs: %2").arg(describe(), reason));
         }
         if (ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
@@ -246,6 +249,7 @@ public:
             return fail(QStringLiteral("%1 is stopped: %2").arg(describe(), reason));
         }
         pageSize_ = pageSizeFor(chosenMedia(), printer.get());
+        checked_ = true;
         return true;
     }
 
@@ -253,7 +257,8 @@ public:
 
     bool printWindowImage(QWidget& window) override {
         if (!pages_) {
-            if (!isReady()) {
+            // Asked just before by the caller, as it should; else asked now.
+            if (!checked_ && !isReady()) {
                 return false;
             }
             title_ = window.windowTitle().toUtf8();
@@ -264,6 +269,7 @@ public:
         if (!pages_->addPage(window)) {
             pages_.reset();
             document_.close();
+            checked_ = false;
             return fail(QStringLiteral("The page for %1 could not be made.").arg(describe()));
         }
         return true;
@@ -280,10 +286,12 @@ public:
         const bool finished = pages_->finish();
         pages_.reset();
         document_.close();
+        const QByteArray pdf = std::exchange(document_.buffer(), QByteArray());
+        checked_ = false;
         if (!finished) {
             return fail(QStringLiteral("The page for %1 could not be made.").arg(describe()));
         }
-        return submit(document_.data());
+        return submit(pdf);
     }
 
     void followJob(std::function<void(const QString&)> done) override {
@@ -363,6 +371,8 @@ private:
     QByteArray title_;
     QBuffer document_;
     std::unique_ptr<PdfPages> pages_;
+    // isReady() has just found the default printer ready; the document about to start uses it.
+    bool checked_ = false;
     int jobId_ = 0;
     int quality_ = kMediumQuality;
     QString error_;

@@ -76,8 +76,8 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# No printer, whatever this machine has: the CUPS client asks a server that is not there, and no
-# setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names one.
+# Nothing to print on, whatever this machine has: the CUPS client asks a server that is not there,
+# and no setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names a printer.
 mkdir "$work/home"
 env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
     "$program" >"$work/app.log" 2>&1 &
@@ -159,7 +159,7 @@ shot_after_change personality
 xdotool key alt+c
 shot_after_change deathday
 
-# Print: the print window opens and, with no printer, a question offers a PDF instead.
+# Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
 wait_for "the question about saving a PDF" other_main_titled
 question=$found

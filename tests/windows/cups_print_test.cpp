@@ -1,7 +1,7 @@
 // Prints the results through the system's default printer, as the Print command does, and checks
 // the messages the user would see. cups_print_test.sh sets up a real CUPS server for each case and
 // says which messages to expect:
-//   MM_EXPECT   the messages in order, separated by "|"; each is a list of texts separated by ";"
+//   MM_EXPECT   the messages in order, separated by "//"; each is a list of texts separated by ";"
 //               that the message must contain. Empty: no message at all.
 //   MM_SAVE_AS  the answer to the offer of a PDF file: the file name typed in the save dialog.
 //               Empty: the offer is declined.
@@ -30,7 +30,10 @@ public:
     bool printWindowImage(QWidget& window) override { return real_->printWindowImage(window); }
     void setPrintQuality(int quality) override { real_->setPrintQuality(quality); }
     int printQuality() const override { return real_->printQuality(); }
-    bool endDocument() override { return real_->endDocument(); }
+    bool endDocument() override {
+        handedOver = real_->endDocument();
+        return handedOver;
+    }
     void followJob(std::function<void(const QString&)> done) override {
         following = true;
         real_->followJob([this, done](const QString& failure) {
@@ -41,6 +44,7 @@ public:
     }
     QString errorText() const override { return real_->errorText(); }
 
+    bool handedOver = false;
     bool following = false;
     bool followed = false;
 
@@ -74,13 +78,15 @@ private slots:
 
         PrintResults(nullptr, bornIn2000());
 
-        if (printer.following) {
+        if (printer.handedOver) {
+            // The job is watched from the event loop, after the Print command has returned.
+            QVERIFY2(printer.following, "the job was watched inside the Print command");
             const int ticksAtReturn = ticks;
             QTRY_VERIFY_WITH_TIMEOUT(printer.followed, 90000);
             QVERIFY2(ticks > ticksAtReturn, "the event loop stood still while the job was watched");
         }
 
-        const QStringList expected = expect.isEmpty() ? QStringList() : expect.split('|');
+        const QStringList expected = expect.isEmpty() ? QStringList() : expect.split("//");
         const auto& shown = services.messages->shown;
         QString all;
         for (const auto& message : shown) {
