@@ -110,7 +110,7 @@ QString reasonOf(ipp_t* message, const char* messageName, const char* reasonsNam
 
 // The paper the printer has loaded unless the user chose another; A4 when neither is known.
 QPageSize pageSizeFor(const QByteArray& chosen, ipp_t* printer) {
-    QByteArray names[] = {chosen, stringOf(printer, "media-default").toUtf8()};
+    const QByteArray names[] = {chosen, stringOf(printer, "media-default").toUtf8()};
     for (const QByteArray& name : names) {
         if (name.isEmpty()) {
             continue;
