@@ -99,7 +99,9 @@ lpadmin -p "$queue" -E -v cups-pdf:/ -m "$ppd" 2>&1 | grep -v "deprecated" || tr
 lpadmin -p "$failing" -E -v "$backend_name:/abort" -m "$ppd" \
     -o printer-error-policy=abort-job 2>&1 | grep -v "deprecated" || true
 
-# Each case sets the server up and undoes it again.
+# Each case sets the server up and undoes it again. A set-up that returns cannot_run leaves its
+# case out.
+cannot_run=99
 good_path() { lpadmin -d "$queue"; }
 queue_disabled() { lpadmin -d "$queue" && cupsdisable -r "Out of paper" "$queue"; }
 queue_disabled_undo() { cupsenable "$queue"; }
@@ -116,11 +118,12 @@ backend_aborts() { lpadmin -d "$failing" && lpadmin -p "$failing" -v "$backend_n
 backend_cancels() { lpadmin -d "$failing" && lpadmin -p "$failing" -v "$backend_name:/cancel"; }
 backend_cancels_undo() { lpadmin -p "$failing" -v "$backend_name:/abort"; }
 # A disk too small for the page, holding an earlier file of the same name that must survive.
+# A container may not let even root mount one; the case is then left out, and says so.
 disk_full() {
-    queue_disabled
     mkdir -p "$full_disk"
-    mount -t tmpfs -o size=12k morrowmark-full "$full_disk"
+    mount -t tmpfs -o size=12k morrowmark-full "$full_disk" || return "$cannot_run"
     echo "an earlier page" >"$full_disk/Deathday.pdf"
+    queue_disabled
 }
 disk_full_undo() {
     queue_disabled_undo
@@ -132,7 +135,7 @@ disk_full_undo() {
     umount "$full_disk"
 }
 # Our own server is stopped; one that was running before is left alone and the program is sent
-# to a server that is not there.
+# to a server that is not there. The last case, since it takes the server away.
 no_scheduler() {
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" && wait "$cupsd_pid" || true
@@ -168,7 +171,16 @@ for row in "${cases[@]}"; do
     declare -A earlier=()
     for f in "$spool"/d*-001; do earlier[$f]=1; done
 
-    "$setup"
+    status=0
+    "$setup" || status=$?
+    if ((status == cannot_run)); then
+        echo "SKIP: $name cannot be set up on this machine"
+        continue
+    elif ((status != 0)); then
+        echo "FAIL: $name could not be set up"
+        failed=1
+        continue
+    fi
     # A PRINTER or LPDEST or lpoptions file of the caller's would win over the server's default.
     if ! env -u PRINTER -u LPDEST HOME="$work" MM_EXPECT="$expect" MM_SAVE_AS="$save_as" \
         QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$program"; then
