@@ -63,12 +63,18 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Takes between minDigits and maxDigits decimal digits from the front of text.
+// Takes a run of digits from the front of text: any number of zeros, then at most maxSignificant
+// more digits. The run as a whole must be at least minDigits long, so "0100" is a four-digit year
+// and "00100" one with a zero more, while "100" is too short.
 std::optional<int> TakeDigits(std::string_view& text, std::size_t minDigits,
-                              std::size_t maxDigits) {
+                              std::size_t maxSignificant) {
     std::size_t n = 0;
+    while (n < text.size() && text[n] == '0') {
+        ++n;
+    }
     int value = 0;
-    while (n < text.size() && n < maxDigits && IsDigit(text[n])) {
+    for (std::size_t significant = 0;
+         n < text.size() && significant < maxSignificant && IsDigit(text[n]); ++significant) {
         value = value * 10 + (text[n] - '0');
         ++n;
     }

@@ -34,9 +34,9 @@ inline constexpr int kLastYear = 9999;
 // True for a date that exists in the Gregorian calendar within [kFirstYear, kLastYear].
 bool IsValidDate(CalendarDate date);
 
-// Reads "m/d/yyyy": one or two digits of month, one or two of day, exactly four of year,
-// leading zeros allowed, blanks around the text allowed. Anything else, including a date that
-// does not exist (02/31/2001), is nullopt. Takes any bytes at all.
+// Reads "m/d/yyyy": one or two digits of month, one or two of day, four of year, each after any
+// number of zeros ("001/0031/01985"), blanks around the text allowed. Anything else, including a
+// date that does not exist (02/31/2001), is nullopt. Takes any bytes at all.
 std::optional<CalendarDate> ParseDateText(std::string_view text);
 
 // "5/12/2032": month and day without leading zeros, four-digit year ("1/1/0100" for the year

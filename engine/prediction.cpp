@@ -29,6 +29,14 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
+// The digits after any leading zeros: "0031" gives "31", "000" gives "".
+std::string_view Significant(std::string_view digits) {
+    while (!digits.empty() && digits.front() == '0') {
+        digits.remove_prefix(1);
+    }
+    return digits;
+}
+
 int DigitsValue(std::string_view digits) {  // at most four digits, checked by the caller
     int value = 0;
     for (const char c : digits) {
@@ -72,13 +80,17 @@ std::string Quoted(std::string_view text) {
         year.remove_suffix(1);
     }
     const std::string_view day = a.BirthDay;
+    // Typed zeros before a part are allowed, so only the digits after them are judged.
+    const std::string_view monthDigits = Significant(month);
+    const std::string_view dayDigits = Significant(day);
+    const std::string_view yearDigits = Significant(year);
 
     if (month.empty()) {
         Unreadable(AnswerField::BirthMonth,
                    "The month of birth is empty. Please choose a month from the list.");
     }
-    if (month.size() > 2 || !AllDigits(month) || DigitsValue(month) < 1 ||
-        DigitsValue(month) > 12) {
+    if (!AllDigits(month) || monthDigits.size() > 2 || DigitsValue(monthDigits) < 1 ||
+        DigitsValue(monthDigits) > 12) {
         Unreadable(AnswerField::BirthMonth, "The month of birth " + Quoted(a.BirthMonth) +
                                                 " is not a month. Please choose a month from the "
                                                 "list, 01 to 12.");
@@ -87,7 +99,8 @@ std::string Quoted(std::string_view text) {
         Unreadable(AnswerField::BirthDay,
                    "The day of birth is empty. Please choose a day from the list.");
     }
-    if (day.size() > 2 || !AllDigits(day) || DigitsValue(day) < 1 || DigitsValue(day) > 31) {
+    if (!AllDigits(day) || dayDigits.size() > 2 || DigitsValue(dayDigits) < 1 ||
+        DigitsValue(dayDigits) > 31) {
         Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
                                               " is not a day. Please choose a day from the list, "
                                               "01 to 31.");
@@ -97,20 +110,20 @@ std::string Quoted(std::string_view text) {
                    "The year of birth is empty. Please choose a year from the list or type four "
                    "digits.");
     }
-    if (year.size() != 4 || !AllDigits(year)) {
+    if (year.size() < 4 || !AllDigits(year) || yearDigits.size() > 4) {
         Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
                                                " is not a year. Please choose a year from the "
                                                "list or type four digits.");
     }
-    if (DigitsValue(year) < kFirstYear) {
+    if (DigitsValue(yearDigits) < kFirstYear) {
         Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
                                                " is too long ago for the calendar, which starts "
                                                "at the year 100. Please choose a year from the "
                                                "list.");
     }
     const std::string_view monthName =
-        kMonthNames[static_cast<std::size_t>(DigitsValue(month) - 1)];
-    const std::string monthAndYear = std::string(monthName) + " " + std::string(year);
+        kMonthNames[static_cast<std::size_t>(DigitsValue(monthDigits) - 1)];
+    const std::string monthAndYear = std::string(monthName) + " " + std::string(yearDigits);
     Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
                                           " does not exist in " + monthAndYear +
                                           ". Please choose a day that " + monthAndYear + " has.");

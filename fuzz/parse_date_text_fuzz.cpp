@@ -1,4 +1,5 @@
-// ParseDateText against a longhand reading of "m/d/yyyy", and the texts made from what it reads.
+// ParseDateText against a longhand reading of "m/d/yyyy" (zeros before each part allowed), and the
+// texts made from what it reads.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -16,18 +17,25 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The value of a run of between minDigits and maxDigits digits ending at a "/" or the end.
+// The value of a run of at least minDigits digits ending at a "/" or the end, of which at most
+// maxDigits follow the leading zeros.
 std::optional<int> Field(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {
     const std::size_t slash = text.find('/');
     const std::string_view field = text.substr(0, slash);
-    if (field.size() < minDigits || field.size() > maxDigits) {
+    if (field.size() < minDigits) {
         return std::nullopt;
     }
-    int value = 0;
     for (const char c : field) {
         if (c < '0' || c > '9') {
             return std::nullopt;
         }
+    }
+    const std::size_t zeros = std::min(field.find_first_not_of('0'), field.size());
+    if (field.size() - zeros > maxDigits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : field.substr(zeros)) {
         value = value * 10 + (c - '0');
     }
     text = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);

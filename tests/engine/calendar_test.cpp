@@ -171,6 +171,10 @@ TEST(DateText, ReadsTheTextsTheProgramWrites) {
         {"29 February of a leap year", "02/29/2000", {2000, 2, 29}},
         {"blanks, tabs and line ends around the text", " \t\r\n12/31/9999 \n", {9999, 12, 31}},
         {"the first day the calendar holds", "1/1/0100", {100, 1, 1}},
+        {"a typed month and day with more zeros", "001/0031/1985", {1985, 1, 31}},
+        {"a typed year with a zero before its four digits", "1/1/01985", {1985, 1, 1}},
+        {"many zeros before every part", "0000000012/000000031/0000009999", {9999, 12, 31}},
+        {"the year 100 with two zeros before it", "1/1/00100", {100, 1, 1}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -197,7 +201,13 @@ TEST(DateText, RejectsAnythingThatIsNotADateItHolds) {
         {"a letter in the year", "01/31/19a0"},
         {"a five-digit year", "01/31/19600"},
         {"a year before 100", "01/01/0099"},
-        {"three digits of month", "001/01/2000"},
+        {"three significant digits of month", "112/01/2000"},
+        {"three significant digits of day", "01/101/2000"},
+        {"a month of zeros only", "000/01/2000"},
+        {"a three-digit year", "01/31/960"},
+        {"a year that zeros bring below 100", "01/01/00099"},
+        {"a five-digit year after a zero", "01/31/019600"},
+        {"a zero after the year's digits", "01/31/19600"},
         {"a blank inside", "01 /31/1960"},
         {"another separator", "01-31-1960"},
         {"a sign", "+1/31/1960"},

@@ -43,6 +43,13 @@ TEST(PredictDeathday, UntouchedQuestionnaire) {
     EXPECT_EQ(p.BarValue, 1);
 }
 
+TEST(PredictDeathday, TypedZerosBeforeTheBirthDateChangeNothingButItsText) {
+    const Prediction p = PredictDeathday(BornOn("001", "0001", "02000"), kToday);
+    EXPECT_EQ(p.DOD, "10/13/2072");
+    EXPECT_EQ(p.DaysLived, 493);
+    EXPECT_EQ(p.BirthdayText, "Saturday 001/0001/02000");
+}
+
 TEST(PredictDeathday, MonthStepClampsBeforeTheDaysAreAdded) {
     Answers a = BornOn("01", "31", "1960");
     a.Drugs = true;
@@ -243,6 +250,15 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
              a.BirthDay = "31";
          },
          AnswerField::BirthDay, "does not exist in April 2000"},
+        {"three significant digits of month", [](Answers& a) { a.BirthMonth = "101"; },
+         AnswerField::BirthMonth, "\"101\" is not a month"},
+        {"31 February typed with more zeros",
+         [](Answers& a) {
+             a.BirthMonth = "002";
+             a.BirthDay = "0031";
+             a.BirthYear = "01960";
+         },
+         AnswerField::BirthDay, "\"0031\" does not exist in February 1960"},
         {"a letter in the year", [](Answers& a) { a.BirthYear = "19a0"; }, AnswerField::BirthYear,
          "The year of birth \"19a0\" is not a year. Please choose a year from the list or type "
          "four digits."},
@@ -252,6 +268,8 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
          "year of birth is empty"},
         {"a year before the calendar", [](Answers& a) { a.BirthYear = "0099"; },
          AnswerField::BirthYear, "\"0099\" is too long ago"},
+        {"a year of five significant digits", [](Answers& a) { a.BirthYear = "019600"; },
+         AnswerField::BirthYear, "\"019600\" is not a year"},
         {"a year whose deathday is past 9999", [](Answers& a) { a.BirthYear = "9950"; },
          AnswerField::BirthYear, "outside the years 100 to 9999"},
         {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, "Male or Female"},
