@@ -25,33 +25,40 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     // The inline completer would turn a typed "F" into "Female" and hide what was typed.
     setCompleter(nullptr);
     setMaxVisibleItems(12);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { chosen_ = false; });
-    connect(this, &QComboBox::activated, this, [this] { chosen_ = true; });
+    // On Enter or when the focus leaves, QComboBox looks for an entry like the typed text and, if
+    // it finds one, puts the entry's spelling in place of what was typed. Reading goes by the text
+    // alone, so that look-up has nothing to add and only changes what the user sees.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
 void ChoiceBox::appendChoice(const QString& text) {
+    const bool wasEmpty = count() == 0;
     const QString shown = currentText();
-    const int position = this->position();
     addItem(text);
     // The first entry added to an empty box becomes its current one; undo that.
-    if (position < 0) {
+    if (wasEmpty) {
         setCurrentIndex(-1);
         setEditText(shown);
-        chosen_ = false;
     }
 }
 
 void ChoiceBox::choose(int position) {
     setCurrentIndex(position);
-    chosen_ = position >= 0;
 }
 
 int ChoiceBox::position() const {
-    const int index = currentIndex();
-    if (!chosen_ || index < 0 || currentText() != itemText(index)) {
-        return -1;
+    const QString spelled = currentText().trimmed();
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(spelled, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
     }
-    return index;
+    return -1;
+}
+
+QString ChoiceBox::answerText() const {
+    const int spelled = position();
+    return spelled >= 0 ? itemText(spelled) : currentText();
 }
 
 namespace {

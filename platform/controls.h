@@ -25,21 +25,21 @@ signals:
     void pageChanged();
 };
 
-// An editable drop-down list. Its entries keep the order they were added in, and its position
-// reads -1 whenever the shown text was typed rather than chosen from the list, even when the typed
-// text spells an entry. Typed text never becomes an entry.
+// An editable drop-down list. Its entries keep the order they were added in. Whether its text was
+// chosen or typed, it reads as the entry that the text spells, ignoring case and blanks around it,
+// and as position -1 when the text spells none. The text stays as the user typed it: the box never
+// replaces it with the entry's spelling, and typed text never becomes an entry.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget* parent = nullptr);
 
-    // Adds an entry at the end without changing what the box shows or which entry is chosen.
+    // Adds an entry at the end without changing what the box shows.
     void appendChoice(const QString& text);
     void choose(int position);
     int position() const;
-
-private:
-    bool chosen_ = false;
+    // The entry that the text spells, or the text itself when it spells none.
+    QString answerText() const;
 };
 
 // A progress bar whose maximum and value are single-precision numbers. A value outside

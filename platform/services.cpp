@@ -31,11 +31,14 @@ class QtMessageBox final : public MessageBox {
 public:
     void inform(QWidget* parent, const QString& text, const QString& title) override {
         QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), text, QMessageBox::Ok, parent);
+        // Messages quote what the user typed; markup in it is shown as typed, never obeyed.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
     bool confirm(QWidget* parent, const QString& text, const QString& title) override {
         QMessageBox box(QMessageBox::Question, titleOrProgram(title), text,
                         QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
     }

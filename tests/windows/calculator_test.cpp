@@ -3,15 +3,19 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/numbers.h"
+#include "engine/prediction.h"
 #include "fakes.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -21,7 +25,14 @@ namespace {
 
 constexpr mm::CalendarDate kToday{2001, 5, 8};
 
+// How the user runs Calculate, and how they leave a box after typing into it.
+enum class Way { Button, F2, Tab };
+enum class Leave { None, TabKey, Enter };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Leave)
 
 class CalculatorTest : public QObject {
     Q_OBJECT
@@ -310,6 +321,201 @@ private slots:
         window_->timSecLeft_Timer();
         window_->timSecLeft_Timer();
         QCOMPARE(caption("lblSeconds"), QStringLiteral("-2"));
+    }
+
+    // Whatever was shown before and however the box was left, a typed text that spells an entry
+    // is that entry and any other typed text is no entry, for every way of calculating.
+    void typedTextReadsAsTheEntryItSpells_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Leave>("leave");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<Way>("way");
+        struct Case {
+            const char* name;
+            const char* box;
+            int before;
+            const char* typed;
+            Leave leave;
+            int position;
+        };
+        const Case cases[] = {
+            {"the entry already shown, typed again", "cboSex", 0, "Male", Leave::None, 0},
+            {"another entry in lower case", "cboSex", 0, "female", Leave::TabKey, 1},
+            {"another entry, Enter", "cboSex", 0, "Female", Leave::Enter, 1},
+            {"a sex that is no entry", "cboSex", 1, "Man", Leave::TabKey, -1},
+            {"the first exercise entry over another", "cboExercise", 2, "Never", Leave::TabKey, 0},
+            {"blanks around an entry in lower case", "cboExercise", -1, "  never ", Leave::None, 0},
+            {"the shown exercise entry, Enter", "cboExercise", 0, "Never", Leave::Enter, 0},
+            {"the start of an entry", "cboExercise", 1, "Nev", Leave::TabKey, -1},
+            {"a smoking entry in capitals", "cboSmoke", -1, "HEAVY SMOKER", Leave::Enter, 4},
+            {"more than an entry", "cboSmoke", 0, "None at all", Leave::None, -1},
+            {"the personality None in lower case", "cboPersonality", 0, "none", Leave::TabKey, 1},
+            {"a personality with a blank after it", "cboPersonality", -1, "Pessimistic ",
+             Leave::Enter, 2},
+            {"a month with blanks around it", "cboMonth", 4, " 07 ", Leave::TabKey, 6},
+            {"a day that is no entry", "cboDay", -1, "9", Leave::None, -1},
+            {"a year that is not in the list", "cboYear", 15, "2005", Leave::Enter, -1},
+        };
+        const std::pair<Way, const char*> ways[] = {
+            {Way::Button, "Calculate button"}, {Way::F2, "F2"}, {Way::Tab, "Deathday tab"}};
+        for (const auto& [way, wayName] : ways) {
+            for (const Case& c : cases) {
+                QTest::addRow("%s, %s", c.name, wayName)
+                    << QString::fromLatin1(c.box) << c.before << QString::fromLatin1(c.typed)
+                    << c.leave << c.position << way;
+            }
+        }
+    }
+    void typedTextReadsAsTheEntryItSpells() {
+        QFETCH(QString, box);
+        QFETCH(int, before);
+        QFETCH(QString, typed);
+        QFETCH(Leave, leave);
+        QFETCH(int, position);
+        QFETCH(Way, way);
+        auto* combo = control<platform::ChoiceBox>(qPrintable(box));
+        const int page = tabs()->indexOf(combo->parentWidget()) >= 0
+                             ? tabs()->indexOf(combo->parentWidget())
+                             : tabs()->indexOf(combo->parentWidget()->parentWidget());
+        QVERIFY(page >= 0);
+        const char* nextButtons[] = {"cmdNext", "cmdNext2", "cmdNext3", "cmdNext4"};
+        const auto walk = [&](int from, int to) {
+            for (int p = from; p < to; ++p) {
+                if (way == Way::F2) {
+                    press(Qt::Key_F2);
+                } else {
+                    click(nextButtons[p]);
+                }
+            }
+        };
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        if (way == Way::Tab) {
+            walk(0, 4);
+            QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                              tabs()->tabBar()->tabRect(page).center());
+        } else {
+            walk(0, page);
+        }
+        QCOMPARE(tabs()->shownPage(), page);
+
+        combo->choose(before);
+        combo->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, typed);
+        if (leave == Leave::TabKey) {
+            QTest::keyClick(combo, Qt::Key_Tab);
+            QVERIFY(!combo->hasFocus());
+        } else if (leave == Leave::Enter) {
+            QTest::keyClick(combo, Qt::Key_Return);
+        }
+
+        const size_t messagesBefore = fakes_->messages->shown.size();
+        const int calculationsBefore = calculations();
+        if (way == Way::Tab) {
+            QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                              tabs()->tabBar()->tabRect(4).center());
+        } else {
+            walk(page, 4);
+        }
+        QVERIFY(calculations() > calculationsBefore);
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(combo->position(), position);
+
+        // What Calculate made of it is what the engine makes of the expected answer.
+        mm::Answers expected;
+        const std::string text =
+            position >= 0 ? combo->itemText(position).toStdString() : typed.toStdString();
+        if (box == "cboMonth") {
+            expected.BirthMonth = text;
+        } else if (box == "cboDay") {
+            expected.BirthDay = text;
+        } else if (box == "cboYear") {
+            expected.BirthYear = text;
+        } else if (box == "cboSex") {
+            expected.Sex = position;
+        } else if (box == "cboExercise") {
+            expected.Exercise = position;
+        } else if (box == "cboSmoke") {
+            expected.Smoke = position;
+        } else {
+            expected.Personality = position;
+        }
+        const mm::Answers read = window_->gatherAnswers();
+        QCOMPARE(read.BirthMonth, expected.BirthMonth);
+        QCOMPARE(read.BirthDay, expected.BirthDay);
+        QCOMPARE(read.BirthYear, expected.BirthYear);
+        QCOMPARE(read.Sex, expected.Sex);
+        QCOMPARE(read.Exercise, expected.Exercise);
+        QCOMPARE(read.Smoke, expected.Smoke);
+        QCOMPARE(read.Personality, expected.Personality);
+        try {
+            const mm::Prediction p = mm::PredictDeathday(expected, kToday);
+            if (fakes_->messages->shown.size() != messagesBefore) {
+                QFAIL(qPrintable(fakes_->messages->shown.back().text));
+            }
+            QCOMPARE(state_->DOD, p.DOD);
+            QCOMPARE(state_->LifeYears, mm::NumberText(p.LifeYears));
+            QCOMPARE(state_->LifeMonths, mm::NumberText(p.LifeMonths));
+        } catch (const mm::UnreadableAnswer& problem) {
+            QCOMPARE(fakes_->messages->shown.size(), messagesBefore + 1);
+            QCOMPARE(fakes_->messages->shown.back().text, QString::fromStdString(problem.what()));
+        }
+    }
+
+    // The date above the bar is re-centred on every run; it must not creep towards "Born".
+    void todayStaysCentredOverTheTimeline() {
+        reachPage3();
+        const mm::CalendarDate days[] = {{2001, 5, 8},   {2001, 5, 9},  {2001, 12, 19},
+                                         {2010, 11, 22}, {2003, 7, 14}, {2001, 10, 3}};
+        // The design's middle of the label, doubled so that odd widths stay exact.
+        constexpr int kDoubledCentre = 2 * 214 + 126;
+        for (std::size_t run = 0; run < 60; ++run) {
+            fakes_->setToday(days[run % std::size(days)]);
+            if (run == 0) {
+                click("cmdNext4");
+            } else {
+                press(Qt::Key_F1);
+                press(Qt::Key_F2);
+            }
+            const QRect today = control<QLabel>("lblToday")->geometry();
+            QVERIFY2(std::abs(2 * today.left() + today.width() - kDoubledCentre) <= 1,
+                     qPrintable(QStringLiteral("run %1: %2 wide at %3")
+                                    .arg(run)
+                                    .arg(today.width())
+                                    .arg(today.left())));
+        }
+    }
+
+    // A typed answer is quoted in the message; markup in it must be shown, not obeyed.
+    void aMessageShowsMarkupAsTyped() {
+        platform::services().messageBox = platform::makeQtMessageBox();
+        type("cboMonth", QStringLiteral("<b>1</b><img src=x>"));
+        QString shownText;
+        Qt::TextFormat format = Qt::RichText;
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            seen = true;
+            shownText = box->text();
+            format = box->textFormat();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                format = label->textFormat();
+            }
+            box->accept();
+        });
+        reachPage3();
+        click("cmdNext4");
+        QVERIFY(seen);
+        QVERIFY(shownText.contains(QStringLiteral("\"<b>1</b><img src=x>\"")));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void theBarStaysWithinItsRange_data() {

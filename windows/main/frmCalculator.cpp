@@ -29,19 +29,22 @@ std::string s(const QString& text) {
     return text.toStdString();
 }
 
-// Labels that grow to fit their caption keep one edge (or their centre) where the design put it.
-enum class Anchor { Left, Centre, Right };
+// Labels that grow to fit their caption keep one edge where the design put it.
+enum class Anchor { Left, Right };
 
 void fitToText(QLabel* label, Anchor anchor) {
     const QRect before = label->geometry();
     const int width = label->sizeHint().width();
-    int left = before.left();
-    if (anchor == Anchor::Centre) {
-        left = before.center().x() - width / 2;
-    } else if (anchor == Anchor::Right) {
-        left = before.right() + 1 - width;
-    }
+    const int left = anchor == Anchor::Left ? before.left() : before.right() + 1 - width;
     label->setGeometry(left, before.top(), width, before.height());
+}
+
+// A centred label is placed from the middle of its design place every time: centring it on its
+// own last place would move it half a pixel to the left each time its width is even.
+void centreOn(QLabel* label, const QRect& designed) {
+    const int width = label->sizeHint().width();
+    const int doubledLeft = 2 * designed.left() + designed.width() - width;
+    label->setGeometry(doubledLeft / 2, designed.top(), width, designed.height());
 }
 
 constexpr int kResultsPage = 4;
@@ -51,6 +54,7 @@ constexpr int kResultsPage = 4;
 frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::frmCalculator>()), state_(state) {
     ui->setupUi(this);
+    todayPlace_ = ui->lblToday->geometry();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -131,7 +135,7 @@ void frmCalculator::applyDesignFonts() {
                            ui->lblChange2a, ui->Label25, ui->Label24, ui->lblsmallDOB}) {
         fitToText(fitted, Anchor::Left);
     }
-    fitToText(ui->lblToday, Anchor::Centre);
+    centreOn(ui->lblToday, todayPlace_);
     fitToText(ui->Label23, Anchor::Right);
     fitToText(ui->lblsmallDOD, Anchor::Right);
 }
@@ -211,9 +215,9 @@ void frmCalculator::Form_Load() {
 
 mm::Answers frmCalculator::gatherAnswers() const {
     mm::Answers a;
-    a.BirthMonth = s(ui->cboMonth->currentText());
-    a.BirthDay = s(ui->cboDay->currentText());
-    a.BirthYear = s(ui->cboYear->currentText());
+    a.BirthMonth = s(ui->cboMonth->answerText());
+    a.BirthDay = s(ui->cboDay->answerText());
+    a.BirthYear = s(ui->cboYear->answerText());
     a.Sex = ui->cboSex->position();
     a.Exercise = ui->cboExercise->position();
     a.Overweight = ui->optOver->isChecked();
@@ -297,7 +301,7 @@ void frmCalculator::Calculate() {
     ui->lblsmallDOB->setText(q(p.BirthdayText));
     fitToText(ui->lblsmallDOB, Anchor::Left);
     ui->lblToday->setText(q(p.TodayText));
-    fitToText(ui->lblToday, Anchor::Centre);
+    centreOn(ui->lblToday, todayPlace_);
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <memory>
 
@@ -65,6 +66,8 @@ private:
     QTimer* timSecLeft;
     QTimer* timHeart;
     QTimer* timBreath;
+    // Where the design centres today's date over the timeline.
+    QRect todayPlace_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
     bool ending_ = false;
