@@ -10,6 +10,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
+#include "platform/figures.h"
 #include "platform/services.h"
 #include "platform/windows.h"
 #include "ui_frmCalculator.h"
@@ -89,6 +90,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     timBreath->setInterval(3456);
 
     connectHandlers();
+    nameForScreenReaders();
     // "&Calculate" shares its access key with the "&Controls" menu; on its page the button wins.
     ui->menubar->installEventFilter(this);
     ui->cmdNext4->installEventFilter(this);
@@ -138,6 +140,57 @@ void frmCalculator::applyDesignFonts() {
     centreOn(ui->lblToday, todayPlace_);
     fitToText(ui->Label23, Anchor::Right);
     fitToText(ui->lblsmallDOD, Anchor::Right);
+}
+
+void frmCalculator::nameForScreenReaders() {
+    using platform::nameFigure;
+    nameFigure(ui->lblDOD, ui->Label19_0,
+               QStringLiteral("Your predicted deathday and its weekday"));
+    nameFigure(ui->lblsmallDOB, ui->Label22,
+               QStringLiteral("Your birthday, at the start of your personal timeline"));
+    nameFigure(ui->lblToday, QStringLiteral("Today"),
+               QStringLiteral("Today, on your personal timeline"));
+    nameFigure(ui->lblsmallDOD, ui->Label23,
+               QStringLiteral("Your deathday, at the end of your personal timeline"));
+    nameFigure(ui->lblSeconds, ui->Label26, QStringLiteral("Counts down every second"));
+    nameFigure(ui->lblChange1b, ui->lblChange1a, QStringLiteral("Counts up with every heart beat"));
+    nameFigure(ui->lblChange2b, ui->lblChange2a,
+               QStringLiteral("Counts down with every heart beat"));
+    nameFigure(ui->lblair1, ui->Label25, QStringLiteral("Counts up with every breath"));
+    nameFigure(ui->lblair2, ui->Label24, QStringLiteral("Counts down with every breath"));
+
+    ui->Label19_1->setBuddy(ui->LifeBar);
+    ui->LifeBar->setAccessibleName(QStringLiteral("Years lived"));
+
+    // The sliders are read by the words of their scales, not as bare numbers.
+    const auto describe = [](QSlider* slider, auto words) {
+        const auto update = [slider, words] {
+            slider->setAccessibleDescription(words(slider->value()));
+        };
+        update();
+        connect(slider, &QSlider::valueChanged, slider, update);
+    };
+    describe(ui->sldStress, [this](int value) {
+        const QString low = ui->Label3_0->text();
+        const QString medium = ui->Label3_1->text();
+        const QString high = ui->Label3_2->text();
+        const int middle = (ui->sldStress->minimum() + ui->sldStress->maximum()) / 2;
+        if (value == ui->sldStress->minimum()) {
+            return low;
+        }
+        if (value == middle) {
+            return medium;
+        }
+        if (value == ui->sldStress->maximum()) {
+            return high;
+        }
+        return QStringLiteral("%1, between %2 and %3")
+            .arg(value)
+            .arg(value < middle ? low : medium, value < middle ? medium : high);
+    });
+    describe(ui->sldSleep, [](int hours) {
+        return hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);
+    });
 }
 
 void frmCalculator::connectHandlers() {
@@ -307,6 +360,12 @@ void frmCalculator::Calculate() {
     // gives a value outside the bar's range; the bar shows it at the nearest end.
     ui->LifeBar->setMaximumValue(p.BarMax);
     ui->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
+    ui->LifeBar->setAccessibleDescription(QStringLiteral("%1 of %2 years lived")
+                                              .arg(q(mm::NumberText(ui->LifeBar->currentValue())),
+                                                   q(mm::NumberText(ui->LifeBar->maximumValue()))));
+    for (QLabel* written : {ui->lblDOD, ui->lblsmallDOD, ui->lblsmallDOB, ui->lblToday}) {
+        platform::figureChanged(written, platform::FigureChange::Once);
+    }
 
     timSecLeft->start();
     state_.counters.StartSeconds(p);
@@ -344,18 +403,23 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
 
 void frmCalculator::timSecLeft_Timer() {
     ui->lblSeconds->setText(q(state_.counters.TickSeconds()));
+    platform::figureChanged(ui->lblSeconds, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timHeart_Timer(int /*index*/) {
     const mm::CounterPair shown = state_.counters.TickHeart();
     ui->lblChange1b->setText(q(shown.had));
     ui->lblChange2b->setText(q(shown.left));
+    platform::figureChanged(ui->lblChange1b, platform::FigureChange::Tick);
+    platform::figureChanged(ui->lblChange2b, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timBreath_Timer() {
     const mm::CounterPair shown = state_.counters.TickBreath();
     ui->lblair1->setText(q(shown.had));
     ui->lblair2->setText(q(shown.left));
+    platform::figureChanged(ui->lblair1, platform::FigureChange::Tick);
+    platform::figureChanged(ui->lblair2, platform::FigureChange::Tick);
 }
 
 void frmCalculator::mnuPrevious_Click() {

@@ -43,6 +43,7 @@ protected:
 private:
     void connectHandlers();
     void applyDesignFonts();
+    void nameForScreenReaders();
     void Form_Load();
 
     void SSTab1_Click();

@@ -1,0 +1,211 @@
+"""What a screen reader finds on the results page, read through AT-SPI from the real window.
+
+Run by results_accessibility_test.sh inside its own X server and D-Bus session, with the probe
+program as the only argument. Each figure must be named by its caption and figure, be labelled by
+its caption and carry a description; the bar must say the years lived in words; the sliders must
+say the words of their scales; and ticking counters must announce nothing unless the user is on
+them.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+class Probe:
+    def __init__(self, program):
+        self.process = subprocess.Popen(
+            [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1
+        )
+        self.expect("ready")
+
+    def expect(self, word):
+        line = self.process.stdout.readline().strip()
+        if line != word:
+            raise SystemExit(f"probe said {line!r}, not {word!r}")
+
+    def send(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        self.expect("done")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=20)
+
+
+def find_application(pid, seconds=20):
+    desktop = Atspi.get_desktop(0)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    raise SystemExit("the probe never appeared on the accessibility bus")
+
+
+def walk(node, found):
+    found.append(node)
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            for i in range(relation.get_n_targets()):
+                names.append(relation.get_target(i).get_name())
+    return names
+
+
+def by_name(nodes, name):
+    matches = [n for n in nodes if n.get_name() == name]
+    return matches[0] if len(matches) == 1 else None
+
+
+def by_name_start(nodes, start, role):
+    matches = [n for n in nodes if n.get_role() == role and n.get_name().startswith(start)]
+    return matches[0] if len(matches) == 1 else None
+
+
+def tree(app):
+    return walk(app, [])
+
+
+def wait_for(condition, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.02)
+    return condition()
+
+
+def main():
+    Atspi.init()
+    probe = Probe(sys.argv[1])
+    try:
+        app = find_application(probe.process.pid)
+        nodes = tree(app)
+
+        # The worked example: born 01/01/2000, calculated on 5/8/2001, no answer changed. The
+        # counters show their design text until their first tick.
+        probe.send("tick 1")
+        nodes = tree(app)
+        figures = [
+            ("Your estimated day of death:", "Thursday 10/13/2072"),
+            ("Born", "Saturday 01/01/2000"),
+            ("Died", "Thursday 10/13/2072"),
+            ("Seconds you have left to live:", "2,254,262,399"),
+            ("Heart beats you have had:", "53,244,001"),
+            ("Heart beats you have left:", "2,817,827,999"),
+            ("Breaths of air you have had:", "12,325,001"),
+            ("Breaths of air you have left:", "652,274,999"),
+        ]
+        for caption, figure in figures:
+            name = caption.rstrip(":") + ": " + figure
+            node = by_name(nodes, name)
+            check(node is not None, f"no single figure named {name!r}")
+            if node is not None:
+                check(labelled_by(node) == [caption], f"{name!r} is labelled by {labelled_by(node)}")
+                check(node.get_description() != "", f"{name!r} has no description")
+        today = by_name(nodes, "Today: Tuesday 5/8/2001")
+        check(today is not None and today.get_description() != "", "today's date is not named")
+
+        bar = by_name_start(nodes, "", Atspi.Role.PROGRESS_BAR)
+        check(bar is not None, "no single progress bar")
+        if bar is not None:
+            check(bar.get_description() == "1 of 73 years lived",
+                  f"the bar says {bar.get_description()!r}")
+            check(labelled_by(bar) == ["Your personal timeline:"],
+                  f"the bar is labelled by {labelled_by(bar)}")
+
+        sliders = [n for n in nodes if n.get_role() == Atspi.Role.SLIDER]
+        check(len(sliders) == 2, f"{len(sliders)} sliders")
+        stress = [s for s in sliders if labelled_by(s) == ["How much stress do you have?"]]
+        sleep = [s for s in sliders if labelled_by(s) and labelled_by(s)[0].startswith("On average")]
+        check(len(stress) == 1 and len(sleep) == 1, "the sliders are not labelled by their questions")
+        if len(stress) == 1 and len(sleep) == 1:
+            for slider, value, words in [(stress[0], 0, "Low"), (stress[0], 5, "Medium"),
+                                         (stress[0], 10, "High"),
+                                         (stress[0], 3, "3, between Low and Medium"),
+                                         (sleep[0], 1, "1 hour"), (sleep[0], 7, "7 hours")]:
+                slider.set_current_value(value)
+                check(wait_for(lambda: slider.get_description() == words),
+                      f"at {value} a slider says {slider.get_description()!r}, not {words!r}")
+
+        # Ticking: no word from any counter while the user is elsewhere, then only from the
+        # counter the user moved to.
+        heard = []
+
+        def on_event(event):
+            try:
+                heard.append((event.type, event.source.get_name()))
+            except GLib.Error:
+                heard.append((event.type, "?"))
+
+        listener = Atspi.EventListener.new(on_event)
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description",
+                     "object:text-changed", "object:visible-data-changed"):
+            listener.register(kind)
+
+        def settle(mark):
+            # Events from one program arrive in order: once the mark has arrived, every event
+            # of the commands before it has arrived too.
+            probe.send(f"mark {mark}")
+            check(wait_for(lambda: any(name == mark for _, name in heard)),
+                  f"the mark {mark!r} never arrived")
+
+        def heard_from_ticks(count, mark):
+            heard.clear()
+            probe.send(f"tick {count}")
+            settle(mark)
+            return [(kind, name) for kind, name in heard if name != mark]
+
+        from_ticks = heard_from_ticks(5, "after five ticks")
+        check(from_ticks == [], f"five ticks announced {from_ticks[:6]}")
+
+        probe.send("focus lblChange1b")
+        settle("on a counter")
+        from_ticks = heard_from_ticks(1, "after a tick on a counter")
+        expected = ("object:property-change:accessible-name",
+                    "Heart beats you have had: 53,244,007")
+        check(from_ticks == [expected],
+              f"a tick on the counter the user is on announced {from_ticks[:6]}")
+        for kind in ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description",
+                     "object:text-changed", "object:visible-data-changed"):
+            listener.deregister(kind)
+    finally:
+        probe.close()
+
+    if failures:
+        print(f"{len(failures)} failures")
+        return 1
+    print("the results page reads as it should")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
