@@ -8,6 +8,7 @@
 // Each command is answered with "done" on standard output once it has run.
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtTest>
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fakes::FakeServices fakes({2001, 5, 8});
     CalculatorState state;
-    auto* window = new frmCalculator(state);
+    // The window deletes itself when closed; the pointer knows when it has.
+    QPointer<frmCalculator> window = new frmCalculator(state);
     // Ticks come from the commands alone, never from the clock.
     for (QTimer* timer : window->findChildren<QTimer*>()) {
         timer->stop();
@@ -68,6 +70,6 @@ int main(int argc, char** argv) {
     });
     std::cout << "ready" << std::endl;
     const int status = app.exec();
-    delete window;
+    delete window.data();
     return status;
 }

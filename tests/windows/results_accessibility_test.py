@@ -44,7 +44,8 @@ class Probe:
 
     def close(self):
         self.process.stdin.close()
-        self.process.wait(timeout=20)
+        status = self.process.wait(timeout=20)
+        check(status == 0, f"the probe ended with status {status}")
 
 
 def find_application(pid, seconds=20):
