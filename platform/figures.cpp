@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSet>
 
 namespace platform {
@@ -44,15 +46,43 @@ void announce(QLabel* figure) {
 }
 
 // Moving to a figure is asking for it: its name is announced afresh, so that a screen reader
-// that keeps names it has read does not read an old count.
-class AnnounceOnFocus final : public QObject {
+// that keeps names it has read does not read an old count. A sighted keyboard user sees where the
+// focus is by the style's focus frame, drawn over the label as it painted itself.
+class FigureFocus final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            announce(static_cast<QLabel*>(watched));
+        auto* label = static_cast<QLabel*>(watched);
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                announce(label);
+                label->update();
+                return false;
+            case QEvent::FocusOut:
+                label->update();
+                return false;
+            case QEvent::Paint:
+                if (!label->hasFocus()) {
+                    return false;
+                }
+                // QObject::event is public, so the label paints itself first, then the frame goes
+                // on top.
+                static_cast<QObject*>(label)->event(event);
+                drawFocusFrame(label);
+                return true;
+            default:
+                return false;
         }
-        return false;
+    }
+
+private:
+    // The style's own focus frame is a faint dotted line that vanishes on the black counter
+    // boxes; a frame in the highlight colour reads on light pages and black boxes alike.
+    static void drawFocusFrame(QLabel* label) {
+        QPainter painter(label);
+        painter.setPen(QPen(label->palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(label->rect()).adjusted(1, 1, -1, -1));
     }
 };
 
@@ -80,11 +110,11 @@ void nameFigure(QLabel* figure, const QString& caption, const QString& descripti
         // there, so that the next question about the label is answered by the figure's own.
         QAccessible::deleteAccessibleInterface(
             QAccessible::uniqueId(QAccessible::queryAccessibleInterface(figure)));
+        figure->installEventFilter(new FigureFocus(figure));
     }
     figure->setAccessibleName(withoutColon(caption));
     figure->setAccessibleDescription(description);
     figure->setFocusPolicy(Qt::TabFocus);
-    figure->installEventFilter(new AnnounceOnFocus(figure));
 }
 
 void nameFigure(QLabel* figure, QLabel* caption, const QString& description) {

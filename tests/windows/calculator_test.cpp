@@ -296,6 +296,20 @@ private slots:
                  QString::fromStdString(mm::GroupedWholeText(25000 * daysLeft - 1)));
     }
 
+    void aFigureReachedByKeyShowsWhereTheFocusIs() {
+        reachPage3();
+        click("cmdNext4");
+        auto* seconds = control<QLabel>("lblSeconds");
+        window_->timSecLeft_Timer();
+        const QImage unfocused = seconds->grab().toImage();
+        seconds->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(seconds->hasFocus());
+        QVERIFY(seconds->grab().toImage() != unfocused);
+        seconds->clearFocus();
+        QTRY_VERIFY(!seconds->hasFocus());
+        QCOMPARE(seconds->grab().toImage(), unfocused);
+    }
+
     void outlivingShowsOneMessageAndEndsBeforeTheOuterRun() {
         fakes_->setToday({2080, 1, 1});
         reachPage3();
