@@ -1,26 +1,9 @@
 // Program start: the splash window alone, then the main window once the user goes on.
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
 
 #include "app/startup.h"
 #include "engine/app_info.h"
 #include "windows/main/calculator_state.h"
-
-namespace {
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/morrowmark-%1.png").arg(size);
-        if (QFile::exists(file)) {
-            icon.addFile(file, QSize(size, size));
-        }
-    }
-    return icon;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -33,7 +16,6 @@ int main(int argc, char* argv[]) {
                                             .arg(mm::AppInfo::major)
                                             .arg(mm::AppInfo::minor)
                                             .arg(mm::AppInfo::revision));
-    QApplication::setWindowIcon(programIcon());
     // Lets a Wayland compositor or a task bar find the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morrowmark.Morrowmark"));
 

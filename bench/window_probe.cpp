@@ -7,6 +7,8 @@
 //   MM_PROBE_T0            the launching shell's $EPOCHREALTIME just before exec: process start
 //   MM_PROBE_CALCULATIONS  how many times to time Calculate (default 10)
 //   MM_PROBE_IDLE          seconds to sit idle after the last step, measuring CPU time (default 0)
+//   MM_PROBE_UNTIL         "splash" or "main": end right after that window's first paint, so a
+//                          profiler sees start-up alone
 // Prints "probe <name> <value>" lines, times in nanoseconds and sizes in kibibytes, then ends the
 // program through the event loop with status 0; a step that never finishes ends it with status 3.
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -70,6 +73,9 @@ public:
         start_ = t0 != nullptr ? parseEpochRealtime(t0) : nowNs();
         calculations_ = envInt("MM_PROBE_CALCULATIONS", 10);
         idleSeconds_ = envInt("MM_PROBE_IDLE", 0);
+        if (const char* until = std::getenv("MM_PROBE_UNTIL")) {
+            until_ = until;
+        }
         // Generous: a step waits for one paint, the idle part for its own length.
         watchdog_.setSingleShot(true);
         watchdog_.setInterval((idleSeconds_ + 60) * 1000);
@@ -117,6 +123,10 @@ private:
         const long long at = nowNs();
         if (window->inherits("frmSplash")) {
             report("splash_paint_ns", at - start_);
+            if (until_ == "splash") {
+                finish();
+                return;
+            }
             // Any key that types something goes on; this is the key as the window receives it.
             keyAt_ = nowNs();
             QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -124,6 +134,10 @@ private:
         } else if (window->inherits("frmCalculator")) {
             report("main_paint_ns", at - start_);
             report("key_to_main_paint_ns", at - keyAt_);
+            if (until_ == "main") {
+                finish();
+                return;
+            }
             walkPages(window);
         } else if (!window->inherits("QMainWindow") && keyAt_ == 0) {
             report("first_paint_ns", at - start_);
@@ -209,6 +223,7 @@ private:
     long long keyAt_ = 0;
     int calculations_ = 10;
     int idleSeconds_ = 0;
+    std::string until_;
     QTimer watchdog_;
     QSet<QWidget*> painted_;
     QPointer<QWidget> awaited_;

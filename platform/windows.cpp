@@ -1,10 +1,36 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace platform {
 namespace {
 constexpr const char* kShownProperty = "morrowmark.shown";
+
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget& window, std::function<void()> action)
+        : QObject(&window), action_(std::move(action)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+}  // namespace
+
+void onFirstPaint(QWidget& window, std::function<void()> action) {
+    new FirstPaint(window, std::move(action));
 }
 
 void showModeless(QWidget& window) {

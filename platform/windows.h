@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -36,6 +37,10 @@ Window& showSingle() {
 // task bar entry, a fixed size, at place on the screen. It keeps the program running while open,
 // as any other window does.
 void makeInformationWindow(QWidget& window, QPoint place);
+
+// Calls action once, as the window starts its first paint, before anything of it is on the
+// screen. The action runs inside the paint: it must be short, or post what takes long.
+void onFirstPaint(QWidget& window, std::function<void()> action);
 
 // Closes one window and opens the next in the same step, without the program ending on the way
 // because for a moment no window was open.

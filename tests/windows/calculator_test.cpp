@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -242,6 +243,42 @@ private slots:
         // "&Calculate" and the "&Controls" menu share their letter: the button on the page wins.
         accessKey(Qt::Key_C, 4);
         QCOMPARE(calculations(), 2);
+    }
+
+    // Only the first page's picture is read with the window; the results page's follows once
+    // the window has painted, so that Calculate does not wait for it; the rest when first shown.
+    void pagePicturesAreReadWhenTheirPageIsFirstShown() {
+        const auto shown = [this](const char* picture) {
+            return !control<QLabel>(picture)->pixmap().isNull();
+        };
+        QVERIFY(shown("Image1"));
+        QTRY_VERIFY(shown("Image5"));
+        const QList<std::pair<const char*, const char*>> pages{
+            {"cmdNext", "Image3"}, {"cmdNext2", "Image2"}, {"cmdNext3", "Image4"}};
+        for (const auto& [next, picture] : pages) {
+            QVERIFY2(!shown(picture), picture);
+            click(next);
+            QVERIFY2(shown(picture), picture);
+        }
+    }
+
+    // The hour scale under the sleep slider takes the largest quarter point size, at most 12,
+    // at which it still spans no more than the slider.
+    void theHourScaleIsTheLargestSizeThatFitsTheSlider() {
+        auto* scale = control<QLabel>("Label18");
+        const int room = control<QSlider>("sldSleep")->width();
+        QFont font = scale->font();
+        const auto width = [&](double points) {
+            font.setPointSizeF(points);
+            return QFontMetrics(font).horizontalAdvance(scale->text());
+        };
+        const double chosen = scale->font().pointSizeF();
+        QVERIFY(chosen <= 12);
+        QCOMPARE(std::fmod(chosen * 4, 1.0), 0.0);
+        QVERIFY(width(chosen) <= room);
+        if (chosen < 12) {
+            QVERIFY(width(chosen + 0.25) > room);
+        }
     }
 
     void aLockedTabCannotBeChosen() {

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "engine/app_info.h"
+#include "platform/pictures.h"
 #include "ui_frmSplash.h"
 #include "windows/info/publisher.h"
 
@@ -32,6 +33,9 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         growToText(*label);
     }
 
+    // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap
+    // cache after the splash has gone.
+    ui->imgLogo->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/logo.jpg"), *this));
     ui->imgLogo->setToolTip(QString::fromUtf8(info::kPictureCredit));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -2,15 +2,19 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windows.h"
 #include "ui_frmCalculator.h"
@@ -67,10 +71,12 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     ui->centralwidget->setPalette(frame);
     ui->centralwidget->setAutoFillBackground(true);
 
-    for (QLabel* picture : {ui->Image1, ui->Image3, ui->Image2, ui->Image4, ui->Image5}) {
-        picture->setPixmap(QPixmap(QStringLiteral(":/pictures/page%1.jpg")
-                                       .arg(ui->SSTab1->indexOf(picture->parentWidget()))));
-    }
+    // A page's picture is decoded when the page is first shown.
+    showPagePicture(ui->SSTab1->currentIndex());
+    connect(ui->SSTab1, &QTabWidget::currentChanged, this, &frmCalculator::showPagePicture);
+    platform::onFirstPaint(*this, [this] {
+        QMetaObject::invokeMethod(this, &frmCalculator::prepareResultsPage, Qt::QueuedConnection);
+    });
 
     // The two lists that belong to the design show nothing until the load step chooses.
     ui->cboSex->choose(-1);
@@ -125,13 +131,31 @@ void frmCalculator::applyDesignFonts() {
     ui->lblSeconds->setFont(font("Liberation Sans", 18));
     // The hour scale is spaced with blanks to stand under the slider's positions; pick the
     // largest size at which it spans the slider without running past its end.
+    // Every size tried loads a font of its own, so start from the size that a width in
+    // proportion to the size would give, and step from there.
     QFont scale = ui->Label18->font();
-    for (double points = 12; points > 5; points -= 0.25) {
+    const auto fits = [&](double points) {
         scale.setPointSizeF(points);
-        if (QFontMetrics(scale).horizontalAdvance(ui->Label18->text()) <= ui->sldSleep->width()) {
-            break;
+        return QFontMetrics(scale).horizontalAdvance(ui->Label18->text()) <= ui->sldSleep->width();
+    };
+    constexpr double kLargest = 12;
+    constexpr double kSmallest = 5.25;
+    constexpr double kStep = 0.25;
+    double points = kLargest;
+    if (!fits(points)) {
+        const double proportional =
+            kLargest * ui->sldSleep->width() /
+            std::max(1, QFontMetrics(scale).horizontalAdvance(ui->Label18->text()));
+        points = std::clamp(kLargest - std::ceil((kLargest - proportional) / kStep) * kStep,
+                            kSmallest, kLargest - kStep);
+        while (points < kLargest - kStep && fits(points + kStep)) {
+            points += kStep;
+        }
+        while (points > kSmallest && !fits(points)) {
+            points -= kStep;
         }
     }
+    scale.setPointSizeF(points);
     ui->Label18->setFont(scale);
     for (QLabel* fitted : {ui->Label19_0, ui->lblDOD, ui->Label22, ui->Label26, ui->lblChange1a,
                            ui->lblChange2a, ui->Label25, ui->Label24, ui->lblsmallDOB}) {
@@ -507,6 +531,48 @@ void frmCalculator::optNoDrugs_Click() {
 void frmCalculator::endProgram() {
     ending_ = true;
     platform::services().programEnd->endNow();
+}
+
+void frmCalculator::showPagePicture(int page) {
+    for (QLabel* picture : {ui->Image1, ui->Image3, ui->Image2, ui->Image4, ui->Image5}) {
+        if (ui->SSTab1->indexOf(picture->parentWidget()) == page && picture->pixmap().isNull()) {
+            picture->setPixmap(
+                platform::takePixmap(QStringLiteral(":/pictures/page%1.jpg").arg(page), *picture));
+        }
+    }
+}
+
+// Once the window is on the screen, and before the user can reach Calculate, the results page
+// gets what its first showing would otherwise pay for: its picture, scaled to its box, and the
+// glyphs of its fonts.
+void frmCalculator::prepareResultsPage() {
+    showPagePicture(kResultsPage);
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch(ui->Image5->size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    ui->Image5->render(&scratch);
+
+    static const QString kGlyphs = [] {
+        QString printable;
+        for (char16_t c = 0x20; c < 0x7f; ++c) {
+            printable += QChar(c);
+        }
+        return printable;
+    }();
+    constexpr qsizetype kLine = 16;
+    QPainter painter(&scratch);
+    QSet<QString> seen;
+    for (const QWidget* shown : ui->SSTab1->widget(kResultsPage)->findChildren<QWidget*>()) {
+        const QFont font = shown->font();
+        if (seen.contains(font.key())) {
+            continue;
+        }
+        seen.insert(font.key());
+        painter.setFont(font);
+        for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
+            painter.drawText(QPointF(0, scratch.height() / ratio / 2), kGlyphs.mid(at, kLine));
+        }
+    }
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {

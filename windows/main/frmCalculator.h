@@ -44,6 +44,8 @@ private:
     void connectHandlers();
     void applyDesignFonts();
     void nameForScreenReaders();
+    void showPagePicture(int page);
+    void prepareResultsPage();
     void Form_Load();
 
     void SSTab1_Click();
