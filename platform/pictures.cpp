@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,12 +38,21 @@ QImage decode(const QString& path, qreal devicePixelRatio) {
     return reader.read();
 }
 
+class Prepared;
+Prepared& prepared();
+
 class Prepared {
 public:
     ~Prepared() { join(); }
 
     void start(const QStringList& paths, qreal devicePixelRatio, bool allReaders) {
         join();
+        // The thread uses Qt's image plugins, which go with the application object: a program
+        // ended while the thread still reads must wait for it then, not at its very end.
+        if (!joinsAtQuit_ && QCoreApplication::instance() != nullptr) {
+            qAddPostRoutine([] { prepared().join(); });
+            joinsAtQuit_ = true;
+        }
         {
             std::lock_guard lock(mutex_);
             for (const QString& path : paths) {
@@ -101,12 +111,15 @@ private:
         QImage image;
     };
 
+public:
     void join() {
         if (worker_.joinable()) {
             worker_.join();
         }
     }
 
+private:
+    bool joinsAtQuit_ = false;
     std::mutex mutex_;
     std::condition_variable done_;
     std::map<QString, Entry> pictures_;
