@@ -45,9 +45,11 @@ bool wasClosed(const QWidget& window) {
 }
 
 void makeInformationWindow(QWidget& window, QPoint place) {
-    window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog, not a tool window: some window managers (weston's for X11 programs) never give
+    // the keyboard to a tool window. Without a maximise hint and at a fixed size, neither X11
+    // window managers nor Qt's own title bars on Wayland offer to maximise it.
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
-    // Tool windows do not keep the program running by default.
     window.setAttribute(Qt::WA_QuitOnClose);
     window.setFixedSize(window.size());
     window.move(place);

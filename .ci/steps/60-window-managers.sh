@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Keyboard focus under the window managers users run. For each of: no window manager, openbox,
+# xfwm4, weston running X11 programs through XWayland, and weston with the program as a native
+# Wayland client, the real program runs on a private Xvfb server (weston inside it, on its X11
+# backend) and gets real key events from xdotool. The splash must take the key that opens the
+# main window; About, Help and the print window must have the keyboard when they open, shown by
+# the window that holds the focus and by keys that only they answer (Escape closes About, Enter
+# Help's focused OK button).
+#
+#   .ci/steps/60-window-managers.sh [PROGRAM]    default build/debug/app/morrowmark
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+tools/setup openbox xfwm4 weston xwayland qt6-wayland x11-utils
+
+program=$(realpath -m "${1:-build/debug/app/morrowmark}")
+if [ ! -x "$program" ]; then
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug --target morrowmark
+fi
+shots=build/window-managers
+rm -rf "$shots"
+mkdir -p "$shots"
+step_timeout=20 # seconds any one wait may take
+
+work=$(mktemp -d)
+pids=() # started here, ended here, newest first
+cleanup() {
+    local status=$?
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+started() { pids=("$1" "${pids[@]}"); }
+stop_all() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    pids=()
+}
+
+case_name=""
+splash=""
+main=""
+fail() {
+    echo "FAIL [$case_name]: $*"
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && tail -n 15 "$log" | sed "s|^|  $(basename "$log"): |"
+    done
+    DISPLAY=$outer import -window root "$shots/$case_name-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Runs the command that follows every tenth of a second until it succeeds or the step times out.
+wait_for() {
+    local what=$1
+    shift
+    for ((i = 0; i < step_timeout * 10; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "timed out after ${step_timeout} s waiting for $what"
+}
+
+# The window that has the keyboard, as "identity<TAB>title" in $focused.
+focused=""
+x11_focus() {
+    local id
+    id=$(DISPLAY=$app_display xdotool getwindowfocus 2>/dev/null) || return 1
+    focused="$id	$(DISPLAY=$app_display xdotool getwindowname "$id" 2>/dev/null || true)"
+}
+# Under Wayland no one but the compositor and the client knows: the client's protocol log says
+# which surface the keyboard last entered and which window that surface belongs to.
+wayland_focus() {
+    focused=$(awk '
+        /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/ {
+            match($0, /new id xdg_surface@[0-9]+/); xs = substr($0, RSTART + 7, RLENGTH - 7)
+            match($0, /wl_surface@[0-9]+\)/); ws = substr($0, RSTART, RLENGTH - 1)
+            surface_of[xs] = ws; made[ws] = NR
+        }
+        /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/ {
+            match($0, /xdg_surface@[0-9]+\./); xs = substr($0, RSTART, RLENGTH - 1)
+            match($0, /xdg_toplevel@[0-9]+\)/); tl = substr($0, RSTART, RLENGTH - 1)
+            toplevel_surface[tl] = surface_of[xs]
+        }
+        /xdg_toplevel@[0-9]+\.set_title\(/ {
+            match($0, /xdg_toplevel@[0-9]+/); tl = substr($0, RSTART, RLENGTH)
+            match($0, /set_title\(".*"\)/); title[toplevel_surface[tl]] = substr($0, RSTART + 11, RLENGTH - 13)
+        }
+        /wl_keyboard@[0-9]+\.enter\(/ { match($0, /wl_surface@[0-9]+/); in_focus = substr($0, RSTART, RLENGTH) }
+        /wl_keyboard@[0-9]+\.leave\(/ { in_focus = "" }
+        END { if (in_focus != "") printf "%s\t%s", made[in_focus], title[in_focus] }
+    ' "$work/app.log")
+    [ -n "$focused" ]
+}
+focus_left() {
+    local title=$1
+    ! $focus_query || [ "${focused#*	}" != "$title" ]
+}
+# A closed window hands the keyboard back to the main window; without a window manager nothing
+# does that, and the test does it instead.
+back_to_main() {
+    [ "$case_name" = no-wm ] && DISPLAY=$app_display xdotool windowfocus --sync "$main"
+    wait_for "the main window to have the keyboard again" focus_is Morrowmark "$splash"
+}
+focus_is() {
+    local title=$1 not=${2:-}
+    $focus_query || return 1
+    [ "${focused#*	}" = "$title" ] && [ "${focused%%	*}" != "$not" ]
+}
+
+# Real key events, into the server that the window manager reads.
+key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
+
+start_xvfb() {
+    exec 8>"$work/display"
+    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    started $!
+    exec 8>&-
+    wait_for "Xvfb" test -s "$work/display"
+    outer=":$(head -n1 "$work/display")"
+}
+
+wm_running() { DISPLAY=$outer xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_weston() {
+    local socket="mm-wm-$$"
+    DISPLAY=$outer weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
+        --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
+    started $!
+    wait_for "weston" grep -q 'window id' "$work/weston.log"
+    # Keys typed on the outer server reach weston only while its window has the focus there.
+    local window
+    window=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
+    DISPLAY=$outer xdotool windowfocus --sync "$window"
+    export WAYLAND_DISPLAY=$socket
+}
+
+run_case() {
+    case_name=$1
+    local started_at=$SECONDS
+    start_xvfb
+    app_display=$outer
+    focus_query=x11_focus
+    local platform=xcb
+    case $case_name in
+        no-wm) ;;
+        openbox)
+            DISPLAY=$outer openbox --sm-disable >"$work/wm.log" 2>&1 &
+            started $!
+            wait_for "openbox" wm_running
+            ;;
+        xfwm4)
+            # xfwm4 reads its settings through a session bus, a private one here.
+            dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"
+            started "$(sed -n 2p "$work/bus")"
+            DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus") DISPLAY=$outer xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+            started $!
+            wait_for "xfwm4" wm_running
+            ;;
+        weston-xwayland)
+            start_weston --xwayland
+            wait_for "XWayland" grep -q 'xserver listening on display' "$work/weston.log"
+            app_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+            ;;
+        weston-wayland)
+            start_weston
+            platform=wayland
+            focus_query=wayland_focus
+            ;;
+    esac
+
+    # No printer: the Print command then asks whether to save a PDF instead.
+    mkdir -p "$work/home"
+    env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
+        DISPLAY="$app_display" QT_QPA_PLATFORM=$platform WAYLAND_DEBUG=1 \
+        "$program" >"$work/app.log" 2>&1 &
+    started $!
+
+    wait_for "the splash to have the keyboard" focus_is Morrowmark
+    splash=${focused%%	*}
+    DISPLAY=$outer import -window root "$shots/$case_name-splash.png"
+    key x
+    wait_for "the main window to have the keyboard" focus_is Morrowmark "$splash"
+    main=${focused%%	*}
+
+    key alt+h a
+    wait_for "About to have the keyboard" focus_is "About Morrowmark"
+    DISPLAY=$outer import -window root "$shots/$case_name-about.png"
+    key Escape
+    wait_for "About to close on Escape" focus_left "About Morrowmark"
+    back_to_main
+
+    key alt+h h
+    wait_for "Help to have the keyboard" focus_is "Dialog Caption"
+    key Return
+    wait_for "Help to close on Enter" focus_left "Dialog Caption"
+    back_to_main
+
+    # Through the pages to the results, then Print.
+    key alt+n F2 alt+n alt+c
+    sleep 0.5
+    local before_print
+    before_print=$(wc -l <"$work/app.log")
+    key ctrl+p
+    wait_for "the question about saving a PDF" focus_is Morrowmark "$main"
+    if [ "$platform" = wayland ]; then
+        # The print window had the keyboard when it opened, before the question took it.
+        tail -n +"$before_print" "$work/app.log" | awk '
+            /get_xdg_surface\(/ { match($0, /wl_surface@[0-9]+\)/); last = substr($0, RSTART, RLENGTH - 1) }
+            /set_title\("Your Personal Deathday!"\)/ { print_surface = last }
+            print_surface != "" && /wl_keyboard@[0-9]+\.enter\(/ && index($0, print_surface ",") { found = 1 }
+            END { exit !found }
+        ' || fail "the print window never had the keyboard"
+    fi
+    DISPLAY=$outer import -window root "$shots/$case_name-print.png"
+    key n
+    if [ "$platform" = xcb ] && [ "$case_name" != no-wm ]; then
+        # Chosen as from a task bar, the print window takes the keyboard. (Without a window
+        # manager nothing chooses; there it takes the keyboard as it opens, as About and Help
+        # do.)
+        local print
+        wait_for "the print window" eval 'print=$(DISPLAY=$app_display xdotool search --onlyvisible --name "^Your Personal Deathday!$" | head -n1); [ -n "$print" ]'
+        DISPLAY=$app_display xdotool windowactivate "$print" 2>/dev/null || true
+        wait_for "the print window to have the keyboard" focus_is "Your Personal Deathday!"
+    fi
+
+    stop_all
+    echo "PASS [$case_name] in $((SECONDS - started_at)) s"
+}
+
+for wm in no-wm openbox xfwm4 weston-xwayland weston-wayland; do
+    run_case "$wm"
+done
+echo "PASS: keyboard focus under every window manager; screenshots in $shots/"
