@@ -1,7 +1,12 @@
 #include "platform/controls.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -95,6 +100,77 @@ bool FloatProgressBar::setCurrentValue(float value) {
 void FloatProgressBar::updateFill() {
     const double share = maximum_ > 0 ? static_cast<double>(value_) / maximum_ : 0.0;
     setValue(static_cast<int>(std::lround(share * kSteps)));
+}
+
+SliderScale::SliderScale(QWidget* parent) : QLabel(parent) {}
+
+void SliderScale::setSlider(QSlider* slider) {
+    slider_ = slider;
+    update();
+}
+
+qreal SliderScale::tickCentre(int value) const {
+    QStyleOptionSlider option;
+    option.initFrom(slider_);
+    option.orientation = slider_->orientation();
+    option.minimum = slider_->minimum();
+    option.maximum = slider_->maximum();
+    option.tickPosition = slider_->tickPosition();
+    option.tickInterval = slider_->tickInterval();
+    option.upsideDown = slider_->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    const QRect handle = slider_->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                          QStyle::SC_SliderHandle, slider_);
+    // A tick is a line one pixel wide at the handle's middle column; its centre is half a pixel on.
+    const int column = handle.left() + handle.width() / 2;
+    return mapFrom(window(), slider_->mapTo(window(), QPoint(column, 0))).x() + 0.5;
+}
+
+void SliderScale::paintEvent(QPaintEvent* event) {
+    if (!slider_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QList<std::pair<int, QString>> numbers;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const int value = word.toInt(&isNumber);
+        if (isNumber && value >= slider_->minimum() && value <= slider_->maximum()) {
+            numbers.append({value, word});
+        }
+    }
+    if (numbers.isEmpty()) {
+        return;
+    }
+
+    // Neighbouring ticks lie this far apart at the least.
+    qreal spacing = width();
+    for (int value = slider_->minimum(); value < slider_->maximum(); ++value) {
+        spacing = std::min(spacing, std::abs(tickCentre(value + 1) - tickCentre(value)));
+    }
+    QFont fitted = font();
+    const auto widest = [&numbers](const QFontMetricsF& metrics) {
+        qreal most = 0;
+        for (const auto& number : numbers) {
+            most = std::max(most, metrics.horizontalAdvance(number.second));
+        }
+        return most;
+    };
+    while (fitted.pointSizeF() > 5 && widest(QFontMetricsF(fitted)) + 2 > spacing) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+
+    QPainter painter(this);
+    painter.setFont(fitted);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetricsF metrics(fitted);
+    for (const auto& [value, word] : numbers) {
+        const qreal wide = metrics.horizontalAdvance(word);
+        const QRectF box(tickCentre(value) - wide / 2, 0, wide, height());
+        painter.drawText(
+            box, static_cast<int>(Qt::AlignHCenter | (alignment() & Qt::AlignVertical_Mask)), word);
+    }
 }
 
 }  // namespace platform

@@ -1,9 +1,13 @@
-// The three controls whose behaviour the windows rely on and Qt's own do not give as needed.
+// The controls whose behaviour the windows rely on and Qt's own do not give as needed.
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
+
+class QSlider;
 
 namespace platform {
 
@@ -61,6 +65,28 @@ private:
 
     float maximum_ = 100;
     float value_ = 0;
+};
+
+// The numbers under a slider: each number of the label's text, read as a value of the slider,
+// is drawn centred under the spot where the style puts the middle of the slider's handle for
+// that value, which is where its tick is. Spaced with blanks instead, numbers drift away from
+// their ticks as soon as the font, the style or the screen's scale differ from the design's.
+// The font shrinks, never grows, until neighbouring numbers keep apart.
+class SliderScale : public QLabel {
+    Q_OBJECT
+public:
+    explicit SliderScale(QWidget* parent = nullptr);
+
+    void setSlider(QSlider* slider);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the tick of value lies, across this label.
+    qreal tickCentre(int value) const;
+
+    QPointer<QSlider> slider_;
 };
 
 }  // namespace platform

@@ -13,17 +13,20 @@
 namespace {
 // Right edge of the frame's text column: the right-aligned labels end here.
 constexpr int kTextRightEdge = 465;
+// Pure blue on black is hard to read (a contrast of 2.4:1); this blue keeps 6.6:1.
+constexpr QColor kLinkBlue(77, 144, 254);
 }  // namespace
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSplash>()) {
     ui->setupUi(this);
-    // No title bar and no task bar entry. Not a splash-screen window: many window managers never
-    // give those the keyboard focus, and this one waits for a key. Closing it by other means
-    // still ends a program that has no other window.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // No title bar. Neither a splash-screen nor a tool window: some window managers never give
+    // those the keyboard focus, and this one waits for a key. A dialog gets it everywhere, and
+    // most task bars leave dialogs out. Closing it by other means still ends a program that has
+    // no other window.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(size());
-    applySystemColours();
+    applyFixedColours();
 
     ui->lblVersion->setText(QString::fromStdString(mm::VersionText()));
     ui->lblProductName->setText(QString::fromUtf8(
@@ -47,24 +50,19 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 
 frmSplash::~frmSplash() = default;
 
-// The splash takes its colours from the desktop's scheme: the window in the button-text colour,
-// the frame in the window-text colour and the words in the highlighted-text colour, which gives
-// white on black in the usual schemes. Only the web address has a fixed colour.
-void frmSplash::applySystemColours() {
-    const QPalette scheme = palette();
-    QPalette window = scheme;
-    window.setColor(QPalette::Window, scheme.color(QPalette::ButtonText));
-    setPalette(window);
+// The splash is black whatever the desktop's scheme, so its words are fixed too: white, and the
+// web address in a blue light enough to read on black. Colours taken from the scheme would turn
+// light on light under a dark one.
+void frmSplash::applyFixedColours() {
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    setPalette(black);
     setAutoFillBackground(true);
-
-    QPalette frame = scheme;
-    frame.setColor(QPalette::Window, scheme.color(QPalette::WindowText));
-    frame.setColor(QPalette::WindowText, scheme.color(QPalette::HighlightedText));
-    ui->Frame1->setPalette(frame);
     ui->Frame1->setAutoFillBackground(true);
 
-    QPalette link = frame;
-    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    QPalette link = black;
+    link.setColor(QPalette::WindowText, kLinkBlue);
     ui->lblCompany_0->setPalette(link);
 }
 

@@ -26,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void applySystemColours();
+    void applyFixedColours();
     void growToText(QLabel& label);
     void goOn();
 

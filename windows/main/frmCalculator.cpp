@@ -65,9 +65,10 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
 
-    // The window's own colour shows only as the margin around the tabs.
+    // The window's own colour shows only as the margin around the tabs: black, as the counter
+    // boxes are, whatever the desktop's scheme.
     QPalette frame = ui->centralwidget->palette();
-    frame.setColor(QPalette::Window, frame.color(QPalette::ButtonText));
+    frame.setColor(QPalette::Window, Qt::black);
     ui->centralwidget->setPalette(frame);
     ui->centralwidget->setAutoFillBackground(true);
 
@@ -95,6 +96,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     timBreath->setObjectName(QStringLiteral("timBreath"));
     timBreath->setInterval(3456);
 
+    ui->Label18->setSlider(ui->sldSleep);
     connectHandlers();
     nameForScreenReaders();
     // "&Calculate" shares its access key with the "&Controls" menu; on its page the button wins.
@@ -129,34 +131,6 @@ void frmCalculator::applyDesignFonts() {
     ui->Label22->setFont(font("Liberation Sans", 8.25, true));
     ui->Label23->setFont(font("Liberation Sans", 8.25, true));
     ui->lblSeconds->setFont(font("Liberation Sans", 18));
-    // The hour scale is spaced with blanks to stand under the slider's positions; pick the
-    // largest size at which it spans the slider without running past its end.
-    // Every size tried loads a font of its own, so start from the size that a width in
-    // proportion to the size would give, and step from there.
-    QFont scale = ui->Label18->font();
-    const auto fits = [&](double points) {
-        scale.setPointSizeF(points);
-        return QFontMetrics(scale).horizontalAdvance(ui->Label18->text()) <= ui->sldSleep->width();
-    };
-    constexpr double kLargest = 12;
-    constexpr double kSmallest = 5.25;
-    constexpr double kStep = 0.25;
-    double points = kLargest;
-    if (!fits(points)) {
-        const double proportional =
-            kLargest * ui->sldSleep->width() /
-            std::max(1, QFontMetrics(scale).horizontalAdvance(ui->Label18->text()));
-        points = std::clamp(kLargest - std::ceil((kLargest - proportional) / kStep) * kStep,
-                            kSmallest, kLargest - kStep);
-        while (points < kLargest - kStep && fits(points + kStep)) {
-            points += kStep;
-        }
-        while (points > kSmallest && !fits(points)) {
-            points -= kStep;
-        }
-    }
-    scale.setPointSizeF(points);
-    ui->Label18->setFont(scale);
     for (QLabel* fitted : {ui->Label19_0, ui->lblDOD, ui->Label22, ui->Label26, ui->lblChange1a,
                            ui->lblChange2a, ui->Label25, ui->Label24, ui->lblsmallDOB}) {
         fitToText(fitted, Anchor::Left);

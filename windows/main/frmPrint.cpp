@@ -1,7 +1,7 @@
 #include "windows/main/frmPrint.h"
 
-#include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <algorithm>
 
@@ -31,14 +31,21 @@ void fitToCaption(QLabel& label) {
     label.setGeometry(after);
 }
 
-// White figures on black in the standard colours, taken from the system's button-text and
-// highlight-text colours as on the results page.
+// White figures in a black box, as on the results page.
 void paintAsCounterBox(QLabel& label) {
     QPalette palette = label.palette();
-    const QPalette system = QGuiApplication::palette();
-    palette.setColor(QPalette::Window, system.color(QPalette::ButtonText));
-    palette.setColor(QPalette::WindowText, system.color(QPalette::HighlightedText));
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
     label.setPalette(palette);
+}
+
+// The window is the page that gets printed, and paper is white: dark words and a light bar
+// whatever the desktop's scheme, so a dark scheme neither blackens the page nor hides its words.
+QPalette paper() {
+    QPalette palette(QColor(240, 240, 240), Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
 }
 
 }  // namespace
@@ -51,11 +58,12 @@ frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
 
-    // Paper white. Qt has no role for the title-bar text colour the page used to take it from.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    setPalette(paper());
+    setAutoFillBackground(true);
+    // The date stands over the foot of the photograph, where dark grass would swallow dark
+    // words; a veil of paper behind it keeps it readable.
+    ui_->lblDate->setStyleSheet(QStringLiteral(
+        "QLabel { color: black; background-color: rgba(255, 255, 255, 215); padding: 0 2px; }"));
 
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->property("counterBox").toBool()) {
