@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "platform/taskbar.h"
+
 namespace platform {
 namespace {
 constexpr const char* kShownProperty = "morrowmark.shown";
@@ -53,6 +55,7 @@ void makeInformationWindow(QWidget& window, QPoint place) {
     window.setAttribute(Qt::WA_QuitOnClose);
     window.setFixedSize(window.size());
     window.move(place);
+    keepOutOfTaskBar(window);
 }
 
 void replaceWindow(QWidget& closing, QWidget& opening) {

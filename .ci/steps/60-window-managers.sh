@@ -5,7 +5,7 @@
 # backend) and gets real key events from xdotool. The splash must take the key that opens the
 # main window; About, Help and the print window must have the keyboard when they open, shown by
 # the window that holds the focus and by keys that only they answer (Escape closes About, Enter
-# Help's focused OK button).
+# Help's focused OK button). On X11 these windows must also ask to stay out of the task bar.
 #
 #   .ci/steps/60-window-managers.sh [PROGRAM]    default build/debug/app/morrowmark
 set -euo pipefail
@@ -47,6 +47,7 @@ stop_all() {
 }
 
 case_name=""
+platform=""
 splash=""
 main=""
 fail() {
@@ -116,6 +117,15 @@ focus_is() {
     [ "${focused#*	}" = "$title" ] && [ "${focused%%	*}" != "$not" ]
 }
 
+# On X11 the window asks to stay out of the task bar, and the window manager keeps the request.
+# (weston has no task bar, and its window manager drops the request.)
+out_of_task_bar() {
+    [ "$platform" = xcb ] && [ "$case_name" != weston-xwayland ] || return 0
+    local id=${focused%%	*}
+    DISPLAY=$app_display xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+        fail "window $id (${focused#*	}) is not kept out of the task bar"
+}
+
 # Real key events, into the server that the window manager reads.
 key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
 
@@ -149,7 +159,7 @@ run_case() {
     start_xvfb
     app_display=$outer
     focus_query=x11_focus
-    local platform=xcb
+    platform=xcb
     case $case_name in
         no-wm) ;;
         openbox)
@@ -186,6 +196,7 @@ run_case() {
 
     wait_for "the splash to have the keyboard" focus_is Morrowmark
     splash=${focused%%	*}
+    out_of_task_bar
     DISPLAY=$outer import -window root "$shots/$case_name-splash.png"
     key x
     wait_for "the main window to have the keyboard" focus_is Morrowmark "$splash"
@@ -193,6 +204,7 @@ run_case() {
 
     key alt+h a
     wait_for "About to have the keyboard" focus_is "About Morrowmark"
+    out_of_task_bar
     DISPLAY=$outer import -window root "$shots/$case_name-about.png"
     key Escape
     wait_for "About to close on Escape" focus_left "About Morrowmark"
@@ -200,6 +212,7 @@ run_case() {
 
     key alt+h h
     wait_for "Help to have the keyboard" focus_is "Dialog Caption"
+    out_of_task_bar
     key Return
     wait_for "Help to close on Enter" focus_left "Dialog Caption"
     back_to_main
@@ -230,6 +243,7 @@ run_case() {
         wait_for "the print window" eval 'print=$(DISPLAY=$app_display xdotool search --onlyvisible --name "^Your Personal Deathday!$" | head -n1); [ -n "$print" ]'
         DISPLAY=$app_display xdotool windowactivate "$print" 2>/dev/null || true
         wait_for "the print window to have the keyboard" focus_is "Your Personal Deathday!"
+        out_of_task_bar
     fi
 
     stop_all

@@ -116,23 +116,29 @@ private slots:
 
         const QString design = scale->text();
         const QImage whole = grab(*scale);
+        QStringList astray;
         for (int hour = 0; hour <= 12; ++hour) {
             scale->setText(withoutNumber(design, hour));
             const auto ink = differingRuns(whole, grab(*scale));
             scale->setText(design);
-            QVERIFY2(!ink.isEmpty(), qPrintable(QString("%1 is not drawn").arg(hour)));
-            // The digits of one number may stand apart; their middle is what counts.
+            if (ink.isEmpty()) {
+                astray << QString("%1 is not drawn").arg(hour);
+                continue;
+            }
+            // The digits of one number may stand apart; their middle is what counts, and the
+            // whole number must lie within the label.
             const qreal left = ink.first().first;
             const qreal right = ink.last().second;
             const qreal middle = (left + right) / 2;
-            QVERIFY2(std::abs(middle - ticks[hour]) <= 1.5,
-                     qPrintable(QString("%1 is centred at %2, its tick at %3")
-                                    .arg(hour)
-                                    .arg(middle)
-                                    .arg(ticks[hour])));
-            // Whole within the label, not cut at its ends.
-            QVERIFY(left > 0 && right < scale->width());
+            if (std::abs(middle - ticks[hour]) > 1.5 || left <= 0 || right >= scale->width()) {
+                astray << QString("%1 spans %2 to %3, its tick is at %4")
+                              .arg(hour)
+                              .arg(left)
+                              .arg(right)
+                              .arg(ticks[hour]);
+            }
         }
+        QVERIFY2(astray.isEmpty(), qPrintable(astray.join("; ")));
     }
 };
 

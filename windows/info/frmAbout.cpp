@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "engine/app_info.h"
+#include "platform/pictures.h"
 #include "platform/windows.h"
 #include "ui_frmAbout.h"
 #include "windows/info/publisher.h"
@@ -22,6 +23,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
     ui->setupUi(this);
     platform::makeInformationWindow(*this, kPlace);
 
+    ui->picIcon->setPixmap(
+        platform::takePixmap(QStringLiteral(":/icons/morrowmark-32.png"), *this));
     ui->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);

@@ -7,6 +7,7 @@
 
 #include "engine/app_info.h"
 #include "platform/pictures.h"
+#include "platform/taskbar.h"
 #include "ui_frmSplash.h"
 #include "windows/info/publisher.h"
 
@@ -24,6 +25,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     // most task bars leave dialogs out. Closing it by other means still ends a program that has
     // no other window.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    platform::keepOutOfTaskBar(*this);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(size());
     applyFixedColours();

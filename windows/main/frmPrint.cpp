@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/pictures.h"
+#include "platform/taskbar.h"
+#include "platform/windows.h"
 #include "ui_frmPrint.h"
 
 namespace {
@@ -52,12 +55,15 @@ QPalette paper() {
 
 frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmPrint>()) {
     ui_->setupUi(this);
-    // A dialog rather than a tool window: it stays out of the task bar, yet counts as an open
-    // window, so the program lives on while only this window is left.
+    // A dialog rather than a tool window: some window managers never give a tool window the
+    // keyboard, and a dialog counts as an open window, so the program lives on while only this
+    // window is left. It asks to stay out of the task bar instead.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    platform::keepOutOfTaskBar(*this);
     setFixedSize(size());
 
+    ui_->Image1->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/headstone.jpg"), *this));
     setPalette(paper());
     setAutoFillBackground(true);
     // The date stands over the foot of the photograph, where dark grass would swallow dark
