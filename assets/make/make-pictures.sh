@@ -2,11 +2,20 @@
 # Regenerates every picture under assets/ from the Twemoji SVG set and the POV-Ray scene.
 #
 # Needs: npm (only if TWEMOJI_DIR is not set), rsvg-convert (librsvg2-bin), ImageMagick 6 or 7,
-# povray. Building the program needs none of these: the pictures this script makes are committed.
+# povray with its include files (povray-includes); on Debian the script installs what is missing
+# through tools/setup. Building the program needs none of these: the pictures this script makes
+# are committed. Each page picture comes in two sizes, NAME.jpg and NAME@2x.jpg, of which Qt
+# picks the second on screens scaled by 1.5 or more; so does About's 32-pixel icon.
 #
 #   assets/make/make-pictures.sh            # fetches @twemoji/svg with npm into a temp dir
 #   TWEMOJI_DIR=/path/to/svgs assets/make/make-pictures.sh
 set -euo pipefail
+
+if [[ -r /etc/debian_version ]]; then
+    tools=(librsvg2-bin imagemagick povray povray-includes)
+    [[ -n ${TWEMOJI_DIR:-} ]] || command -v npm >/dev/null || tools+=(npm)
+    "$(dirname "${BASH_SOURCE[0]}")/../../tools/setup" "${tools[@]}"
+fi
 
 TWEMOJI_VERSION=15.0.0
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -64,11 +73,19 @@ place() {
         "$canvas"
 }
 
-# finish CANVAS OUT: shrink to 108 x 288, add a thin light inner edge, save as JPEG.
+# finish CANVAS NAME: shrink to 108 x 288 as NAME.jpg and to twice that as NAME@2x.jpg, the
+# version Qt picks on screens scaled by 1.5 or more; each with a thin light inner edge.
 finish() {
-    "${im[@]}" "$1" -filter Lanczos -resize 108x288\! \
-        -fill none -stroke 'rgba(255,255,255,0.45)' -strokewidth 1 -draw 'rectangle 0.5,0.5 107.5,287.5' \
-        -strip -sampling-factor 4:4:4 -quality 92 "$2"
+    local scale w h out
+    for scale in 1 2; do
+        w=$((108 * scale)) h=$((288 * scale))
+        out=$2.jpg
+        [[ $scale == 1 ]] || out=$2@${scale}x.jpg
+        "${im[@]}" "$1" -filter Lanczos -resize "${w}x${h}!" \
+            -fill none -stroke 'rgba(255,255,255,0.45)' -strokewidth "$scale" \
+            -draw "rectangle $(( scale / 2 )).5,$(( scale / 2 )).5 $(( w - 1 - scale / 2 )).5,$(( h - 1 - scale / 2 )).5" \
+            -strip -sampling-factor 4:4:4 -quality 92 "$out"
+    done
 }
 
 mkdir -p "$pictures" "$icons"
@@ -79,7 +96,7 @@ backdrop "$c" '#fde3ec' '#fbc8a8'
 place "$c" 1f388 34 84 38 12
 place "$c" 1f476 74 52 84
 place "$c" 1f382 78 54 200
-finish "$c" "$pictures/page0.jpg"
+finish "$c" "$pictures/page0"
 
 # Page 1, health: vegetables, a vitamin bottle, a runner.
 c=$work/page1.png
@@ -90,7 +107,7 @@ place "$c" 1fad9 60 48 142
 place "$c" 1f48a 26 48 150 -30
 place "$c" 1f48a 30 86 168 35
 place "$c" 1f3c3 70 54 236
-finish "$c" "$pictures/page1.jpg"
+finish "$c" "$pictures/page1"
 
 # Page 2, stress and drugs: a grimacing face, a syringe, a mug of beer.
 c=$work/page2.png
@@ -98,7 +115,7 @@ backdrop "$c" '#efe6fb' '#f6cf8a'
 place "$c" 1f62c 66 54 52
 place "$c" 1f489 62 54 144 -30
 place "$c" 1f37a 66 56 234
-finish "$c" "$pictures/page2.jpg"
+finish "$c" "$pictures/page2"
 
 # Page 3, personality: a shouting child, a laughing mouth.
 c=$work/page3.png
@@ -108,7 +125,7 @@ place "$c" 1f5ef 32 82 46 8
 place "$c" 1f9d2 62 36 104
 place "$c" 1f4e2 46 84 112 -15
 place "$c" 1f606 74 54 220
-finish "$c" "$pictures/page3.jpg"
+finish "$c" "$pictures/page3"
 
 # Page 4, deathday: a skull, a coffin, a headstone.
 c=$work/page4.png
@@ -116,7 +133,7 @@ backdrop "$c" '#c9cfd6' '#6f7d89'
 place "$c" 1f480 64 54 52
 place "$c" 26b0 66 54 144
 place "$c" 1faa6 66 54 234
-finish "$c" "$pictures/page4.jpg"
+finish "$c" "$pictures/page4"
 
 # ---------------------------------------------------------------- headstone photograph
 # Rendered at twice its size, then shrunk, with a touch of film grain.
@@ -184,5 +201,7 @@ SVG
 for n in 16 32 48 64 128 256; do
     rsvg-convert -w "$n" -h "$n" -o "$icons/morrowmark-$n.png" "$icons/morrowmark.svg"
 done
+# About shows the 32-pixel icon; on scaled screens Qt picks this one for it.
+cp "$icons/morrowmark-64.png" "$icons/morrowmark-32@2x.png"
 "${im[@]}" "$icons/morrowmark-16.png" "$icons/morrowmark-32.png" "$icons/morrowmark-48.png" \
     "$icons/morrowmark-256.png" "$icons/morrowmark.ico"
