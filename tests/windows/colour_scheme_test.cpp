@@ -320,11 +320,13 @@ private slots:
         const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!page.isNull());
 
-        // The window is scaled to fit the page and centred on it.
-        const double scale = std::min(double(page.width()) / window->width(),
-                                      double(page.height()) / window->height());
-        const QPointF origin((page.width() - window->width() * scale) / 2,
-                             (page.height() - window->height() * scale) / 2);
+        // The window is scaled to fit the page within its 10 mm margins and centred there.
+        const double margin = 10 / 25.4 * 150;
+        const double wide = page.width() - 2 * margin;
+        const double high = page.height() - 2 * margin;
+        const double scale = std::min(wide / window->width(), high / window->height());
+        const QPointF origin(margin + (wide - window->width() * scale) / 2,
+                             margin + (high - window->height() * scale) / 2);
         const auto onPage = [&](const QWidget& w) {
             const QRectF r(w.mapTo(window, QPoint(0, 0)), w.size());
             return QRect(QPoint(int(origin.x() + r.left() * scale) + 2,
