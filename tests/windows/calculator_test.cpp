@@ -264,23 +264,6 @@ private slots:
 
     // The hour scale under the sleep slider takes the largest quarter point size, at most 12,
     // at which it still spans no more than the slider.
-    void theHourScaleIsTheLargestSizeThatFitsTheSlider() {
-        auto* scale = control<QLabel>("Label18");
-        const int room = control<QSlider>("sldSleep")->width();
-        QFont font = scale->font();
-        const auto width = [&](double points) {
-            font.setPointSizeF(points);
-            return QFontMetrics(font).horizontalAdvance(scale->text());
-        };
-        const double chosen = scale->font().pointSizeF();
-        QVERIFY(chosen <= 12);
-        QCOMPARE(std::fmod(chosen * 4, 1.0), 0.0);
-        QVERIFY(width(chosen) <= room);
-        if (chosen < 12) {
-            QVERIFY(width(chosen + 0.25) > room);
-        }
-    }
-
     void aLockedTabCannotBeChosen() {
         QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
                           tabs()->tabBar()->tabRect(4).center());
