@@ -1,4 +1,4 @@
-#include "app_info.h"
+#include "engine/app_info.h"
 
 namespace mm {
 
