@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
                                             .arg(mm::AppInfo::minor)
                                             .arg(mm::AppInfo::revision));
     // Lets a Wayland compositor or a task bar find the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morrowmark.Morrowmark"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.morrowmark"));
 
     // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
     CalculatorState state;
