@@ -1,5 +1,6 @@
 # `cpack` in a build directory makes the Debian package: the program, its desktop entry,
-# metainfo and icons under /usr, with the libraries it links found by dpkg-shlibdeps.
+# metainfo, icons, manual page and documents under /usr, with the libraries it links found by
+# dpkg-shlibdeps.
 
 include(GNUInstallDirs)
 
@@ -20,17 +21,49 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME morrowmark)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Neither a system utility nor, with its program in /usr/bin rather than /usr/games, a game.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://morrowmark.example.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts are asked for by family name at run time, so no linked library pulls them in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+# The windows ask for Liberation Sans and Liberation Serif by family name at run time, so no
+# linked library pulls the fonts in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Without the Wayland plugin Qt falls back to X11 through Xwayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Printing goes to the default printer through a CUPS server, which need not be on this machine.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# Debian keeps a package's documents under its own name, not the project's.
+# Debian keeps a package's documents under its own name, not the project's: the licences in
+# the machine-readable copyright file, the releases as a compressed Debian changelog (the
+# package is native, so changelog.gz), and the manual page compressed in man1.
 if(NOT WIN32)
+    set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/morrowmark)
     install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/assets/LICENSES.md
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/morrowmark)
+        ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${doc_dir})
+
+    configure_file(${PROJECT_SOURCE_DIR}/docs/morrowmark.1.in
+        ${PROJECT_BINARY_DIR}/packaging/morrowmark.1 @ONLY)
+    # gzip -n leaves the name and time out, so the same sources give the same package.
+    set(compressed "")
+    foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/CHANGELOG|changelog.gz"
+                          "${PROJECT_BINARY_DIR}/packaging/morrowmark.1|morrowmark.1.gz")
+        string(REPLACE "|" ";" pair "${pair}")
+        list(GET pair 0 source)
+        list(GET pair 1 name)
+        set(output ${PROJECT_BINARY_DIR}/packaging/${name})
+        add_custom_command(OUTPUT ${output}
+            COMMAND gzip -9 -n -c ${source} > ${output}
+            DEPENDS ${source}
+            COMMENT "Compressing ${name}")
+        list(APPEND compressed ${output})
+    endforeach()
+    add_custom_target(morrowmark_package_documents ALL DEPENDS ${compressed})
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${doc_dir})
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/morrowmark.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 include(CPack)
