@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release build, installs it with apt the way a user would,
-# starts the installed program on its own Xvfb display and checks that its window appears, then
-# removes the package again. The screenshot and the package's control data are left in
-# build/release/ci-artifacts.
+# Builds the Debian package from the release build and checks it as a distribution would: its
+# relations and control fields, that it carries the copyright file, the manual page, the metainfo
+# and the icons, that `man morrowmark` shows the page, and that lintian finds no error or warning.
+# Installing it and running it is 35-clean-root.sh. The package's control data, contents and the
+# lintian report are left in build/release/ci-artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tools/setup dpkg-dev
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-# Another apt run on the same machine (tools/setup elsewhere) must not fail this one.
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"
-}
+tools/setup dpkg-dev lintian man-db
 
 build=build/release
 artifacts="$build/ci-artifacts"
@@ -32,86 +26,60 @@ deb="$PWD/${debs[0]}"
 
 mkdir -p "$artifacts"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
-dpkg-deb --contents "$deb" > "$artifacts/package-contents.txt"
+dpkg-deb --contents "$deb" | tee "$artifacts/package-contents.txt"
 
-# dpkg-shlibdeps must have found the Qt libraries, and the fonts the program asks for by name
-# must come along.
-depends=$(dpkg-deb --field "$deb" Depends)
-depends_names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Package names of a relation field, one a line, versions and alternatives dropped.
+names() { dpkg-deb --field "$deb" "$1" | sed 's/ *([^)]*)//g; s/ *|[^,]*//g; s/, */\n/g'; }
+depends=$(names Depends)
+# dpkg-shlibdeps must have found the Qt libraries; the fonts the windows ask for by family name
+# must come along, and nothing the program does not use.
 for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 \
-    fonts-dejavu-core fonts-liberation; do
-    if ! grep -qxF "$needed" <<<"$depends_names"; then
-        echo "Depends lacks $needed: $depends" >&2
-        exit 1
-    fi
+    fonts-liberation; do
+    grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(tr '\n' ' ' <<<"$depends")"
+done
+if grep -qxF fonts-dejavu-core <<<"$depends"; then
+    fail "Depends has fonts-dejavu-core, which no window asks for"
+fi
+[ "$(names Suggests)" = cups ] || fail "Suggests is '$(names Suggests)', not cups"
+[ "$(names Recommends)" = qt6-wayland ] || fail "Recommends is '$(names Recommends)', not qt6-wayland"
+[ "$(dpkg-deb --field "$deb" Section)" = misc ] || fail "Section is $(dpkg-deb --field "$deb" Section)"
+[ -n "$(dpkg-deb --field "$deb" Homepage)" ] || fail "no Homepage"
+
+app_id=com.example.morrowmark
+for path in \
+    ./usr/bin/morrowmark \
+    ./usr/share/doc/morrowmark/copyright \
+    ./usr/share/doc/morrowmark/changelog.gz \
+    ./usr/share/man/man1/morrowmark.1.gz \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+    awk '{ print $6 }' "$artifacts/package-contents.txt" | grep -qxF "$path" ||
+        fail "the package lacks $path"
 done
 
-app_pid="" xvfb_pid="" installed=""
-cleanup() {
-    local status=$?
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || wait "$xvfb_pid" 2>/dev/null || true
-    [ -z "$installed" ] || apt_get remove -y -qq morrowmark || status=1
-    rm -f "${display_file:-}"
-    exit "$status"
-}
-trap cleanup EXIT
-
-installed=1
-if ! apt_get install -y -qq --no-install-recommends "$deb"; then
-    # A fresh machine may not have package lists yet to resolve the dependencies from.
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends "$deb"
+# `man morrowmark` as a user would type it, against the package's own files.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "$deb" "$unpacked"
+if ! MANPATH="$unpacked/usr/share/man" MANWIDTH=80 man morrowmark >"$artifacts/manual-page.txt" 2>&1 ||
+    ! grep -q "predict the day you will die" "$artifacts/manual-page.txt"; then
+    fail "man morrowmark does not show the manual page: $(head -n3 "$artifacts/manual-page.txt")"
 fi
-dpkg-query -W -f='${Status} ${Version}\n' morrowmark | grep -q "install ok installed 2.0.5"
-[ -x /usr/bin/morrowmark ]
 
-# Xvfb picks a free display itself and writes its number back, so runs side by side on one
-# machine cannot take each other's display.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$display_file")"
-export DISPLAY
+# Every tag is listed in the report; errors and warnings fail the step.
+if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+    >"$artifacts/lintian.txt" 2>&1; then
+    fail "lintian: $(cat "$artifacts/lintian.txt")"
+fi
+cat "$artifacts/lintian.txt"
 
-# .ci/run asks Qt for the offscreen platform; this check needs a real X window.
-QT_QPA_PLATFORM=xcb /usr/bin/morrowmark >"$artifacts/morrowmark.log" 2>&1 &
-app_pid=$!
-
-# The first window is the splash, which has no title: find it by its WM_CLASS instance name,
-# which Qt takes from the program's file name.
-if ! windows=$(timeout 60 xdotool search --sync --onlyvisible --classname '^morrowmark$') \
-    || [ -z "$windows" ]; then
-    echo "no morrowmark window appeared on $DISPLAY" >&2
-    cat "$artifacts/morrowmark.log" >&2
+if ((failures)); then
     exit 1
 fi
-window=${windows%%$'\n'*}
-window_pid=$(xdotool getwindowpid "$window")
-if [ "$window_pid" != "$app_pid" ]; then
-    echo "window $window belongs to pid $window_pid, not to the started program ($app_pid)" >&2
-    exit 1
-fi
-xdotool getwindowgeometry "$window" | tee "$artifacts/window-info.txt"
-
-# Mapped is not yet painted: take the screenshot again until it is more than one flat colour.
-shot="$artifacts/installed-package.png"
-for _ in $(seq 50); do
-    import -window root "$shot"
-    [ "$(identify -format '%k' "$shot")" -gt 1 ] && break
-    sleep 0.2
-done
-if [ "$(identify -format '%k' "$shot")" -le 1 ]; then
-    echo "the screen stayed blank; see $shot" >&2
-    exit 1
-fi
-kill -0 "$app_pid" 2>/dev/null || { echo "morrowmark exited after showing its window" >&2; exit 1; }
-echo "installed morrowmark showed its window; screenshot in $shot"
+echo "package: $deb checked; lintian found no error or warning"
