@@ -68,7 +68,11 @@ for file in "$doc/changelog.gz" "$prefix/share/man/man1/$exec_cmd.1.gz"; do
 done
 
 if [ -n "$appstreamcli" ]; then
-    "$appstreamcli" validate-tree --no-net --strict "$prefix" || fail "appstreamcli validate-tree"
+    # Pedantic hints leave its exit status at 0, so its output is read too.
+    if ! report=$("$appstreamcli" validate-tree --no-net --strict --pedantic "$prefix" 2>&1) ||
+        grep -qE '^ *[EWIP]: ' <<<"$report"; then
+        fail "appstreamcli validate-tree: $report"
+    fi
 fi
 
 if ((failures)); then
