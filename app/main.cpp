@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program start: the splash window alone, then the main window once the user goes on.
 #include <QApplication>
 

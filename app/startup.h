@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's first steps after the toolkit is up: the splash alone, then the main window.
 #pragma once
 

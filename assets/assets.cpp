@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morrowmark_assets carries only Qt resources (see pictures.qrc); a static library needs at
 // least one source file of its own, and this is it.
 namespace morrowmark::assets {

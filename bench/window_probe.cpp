@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a Qt Widgets program from the outside of its own code: linked into a build of the program's
 // unchanged main(), it starts with the application object, watches paint events through an event
 // filter and drives the windows the way a user would, through their controls and menu commands.

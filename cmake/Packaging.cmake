@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack` in a build directory makes the Debian package: the program, its desktop entry,
 # metainfo, icons, manual page and documents under /usr, with the libraries it links found by
 # dpkg-shlibdeps.

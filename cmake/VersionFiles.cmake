@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The version is written once, in the top project() line. The files that repeat it, the engine's
 # app_info.h and the two Windows resource files, are made from their .in templates here, for the
 # program's build and for the Windows test project in tests/wine, which reads the same line.

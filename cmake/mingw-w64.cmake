@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 toolchain
 # (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64). Programs built with it run under Wine when the
 # build folder sets an emulator for its tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The questionnaire's answers, as the main window's controls hold them, and the fixed lists the
 // window's drop-down boxes offer. The calculation works on list positions, so the order of every
 // list here is part of the rules.

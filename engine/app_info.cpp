@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app_info.h"
 
 namespace mm {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates as the questionnaire and the results page write them.
 //
 // Dates are always month/day/year with "/" between the parts, whatever the user's locale: the

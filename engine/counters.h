@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five counters that keep running on the results page. Each is kept as decimal text and moves
 // by exactly one per timer tick: no drift correction and no link to the clock. The "left" counters
 // go on into negative numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers kept as decimal text, the way the main window stores its state.
 //
 // Always "." for the decimal point and "," between thousands, whatever the user's locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The deathday calculation: answers and today's date in, a complete prediction out.
 //
 // Answers that cannot be read make PredictDeathday throw UnreadableAnswer, which names the answer

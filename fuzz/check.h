@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failed invariant must stop the fuzzer with a crash it can save, and say which one failed:
 // assert() would vanish in a release-type build.
 #pragma once

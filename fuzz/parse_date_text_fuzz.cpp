@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseDateText against a longhand reading of "m/d/yyyy" (zeros before each part allowed), and the
 // texts made from what it reads.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PredictDeathday over answers the window could never hold: every box, list position, slider and
 // today's date comes from the input. The calculation must give a sound prediction or an
 // UnreadableAnswer that blames the right box; anything else is a fault.

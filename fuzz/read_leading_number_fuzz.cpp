@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadLeadingNumber against a longhand reading: drop every blank, then take the longest start
 // that is a sign, digits and at most one ".".
 #include <cmath>

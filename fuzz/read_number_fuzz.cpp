@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadNumber against a plain reading of its own grammar, and NumberText against ReadNumber.
 #include <cmath>
 #include <cstddef>

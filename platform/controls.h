@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls whose behaviour the windows rely on and Qt's own do not give as needed.
 #pragma once
 

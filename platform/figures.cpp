@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/figures.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears of the figures that a window writes into labels: each figure is read
 // together with its caption, and figures that tick on their own do not drown out everything else.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's pictures, decoded ahead of need on a thread of their own. Start-up names the
 // pictures the next window will show while the user still reads the splash; the window then takes
 // each one when it is first shown, and takes it only once, so no decoded copy outlives its use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer that the Print command sends a window's image to.
 //
 // One document goes through these calls in this order: isReady(), printWindowImage() for each

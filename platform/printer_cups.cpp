@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default printer through CUPS itself. Qt's own CUPS printing hands the page over without
 // reading the answer, so a stopped printer or a refused job went unnoticed; asking CUPS directly
 // lets the program tell the user what became of the page.

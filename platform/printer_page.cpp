@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/printer_page.h"
 
 #include <QPageLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the printers share: the window's image on a page, and a PDF document written page by page.
 // Only the printers include this.
 #pragma once

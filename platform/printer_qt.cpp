@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default printer through Qt's own printing, for systems without CUPS (Windows).
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three registry calls that finding the system-information tool needs, and nothing more of
 // the registry. On Windows they are the real ones; elsewhere a small stand-in answers the one
 // value the program asks for first. Tests swap in their own registry.

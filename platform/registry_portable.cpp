@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outside Windows there is no registry. This one holds a single value, "PATH" under the key where
 // Windows keeps the system-information tool's path, and answers it with the desktop's own
 // system-information program, looked up afresh on each query. Nothing else exists in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading one registry value as text, with nothing of the toolkit in it, so the same reader runs
 // against the real registry in a plain console program as well as in the windows.
 #pragma once

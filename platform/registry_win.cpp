@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real registry, through the ANSI calls of advapi32.
 #include <windows.h>
 

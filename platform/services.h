@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few things the windows need from the operating system, each behind a small interface with a
 // real implementation by default. Tests put fakes in their place, so that no window test reads the
 // real date, blocks on a modal box, prints on a real printer or ends the test process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping a window out of the desktop's task bar.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing and closing the program's top-level windows.
 #pragma once
 

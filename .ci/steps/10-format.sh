@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every C++ file keeps the committed .clang-format style.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

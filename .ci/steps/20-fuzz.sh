@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each engine fuzzer for a minute with AddressSanitizer and UBSan, starting from the corpus
 # kept in fuzz/corpus. The fuzzers work on a copy, so the repository's corpus stays as committed.
 set -euo pipefail

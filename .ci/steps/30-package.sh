@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the release build and checks it as a distribution would: its
 # relations and control fields, that it carries the copyright file, the manual page, the metainfo
 # and the icons, that `man morrowmark` shows the page, and that lintian finds no error or warning.

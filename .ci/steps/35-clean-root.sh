@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Proof of the package's dependencies. mmdebstrap makes a clean minimal Debian 12 root (essential
 # packages and apt, nothing else) from this machine's own apt sources; apt installs the .deb from
 # 30-package.sh there without recommended packages, so only what the package declares comes in;

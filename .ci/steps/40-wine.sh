@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows code path under Wine: the engine, the registry layer and the registry reader
 # cross-compiled with MinGW-w64 and linked statically; the registry test against values in a real
 # registry, the engine's tests, and the resource files compiled by windres and read back from an

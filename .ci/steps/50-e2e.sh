@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
 # would: a key on the splash, the pages with Next (Alt+N) and F2, Calculate, Print with no
 # printer set up (declining the PDF), Start Over, and File > Exit. The program has to stay alive

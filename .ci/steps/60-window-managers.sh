@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Keyboard focus under the window managers users run. For each of: no window manager, openbox,
 # xfwm4, weston running X11 programs through XWayland, and weston with the program as a native
 # Wayland client, the real program runs on a private Xvfb server (weston inside it, on its X11

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An upright granite headstone on grass, lit by a low afternoon sun.
 // make-pictures.sh renders it at twice the picture's size and shrinks it.
 #version 3.7;

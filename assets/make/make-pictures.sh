@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates every picture under assets/ from the Twemoji SVG set and the POV-Ray scene.
 #
 # Needs: npm (only if TWEMOJI_DIR is not set), rsvg-convert (librsvg2-bin), ImageMagick 6 or 7,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that what the desktop entry and metainfo
 # name is there: the program Exec runs, the icon in every hicolor size at that size, and the
 # entry the metainfo launches. A desktop shows a broken or missing launcher when these drift

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The releases as the changelog lists them and as the metainfo lists them must be the same
 # versions on the same days, newest first, and the newest must be the version being built: a
 # software centre shows the one, the package manager the other.

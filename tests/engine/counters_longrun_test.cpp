@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results page can stay open for months, so the running counters must still be exact after
 // millions of ticks: each tick reads the stored text back, and any rounding would build up.
 #include <gtest/gtest.h>

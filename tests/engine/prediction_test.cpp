@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/prediction.h"
 
 #include <gtest/gtest.h>

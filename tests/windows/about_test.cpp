@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window, and finding and starting the system-information tool through the registry.
 #include <QFile>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real main window the way a user would and checks what they would see.
 #include <QAction>
 #include <QCheckBox>

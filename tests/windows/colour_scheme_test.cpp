@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window under a light and a dark desktop scheme: each text must stand out from what is
 // really behind it on the screen (a WCAG 2 contrast ratio of at least 4.5:1, measured on grabbed
 // pixels), and the printed page stays dark on white with its counter figures readable.

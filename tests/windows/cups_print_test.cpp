@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the results through the system's default printer, as the Print command does, and checks
 // the messages the user would see. cups_print_test.sh sets up a real CUPS server for each case and
 // says which messages to expect:

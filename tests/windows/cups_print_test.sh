@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints through a real CUPS server, one case a row of the table below: sets the server up for
 # the case, runs the printing program given as $1 with the messages it has to show (see
 # cups_print_test.cpp), and undoes the case. The good path also finds the results' texts in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stand-ins for the operating system, so window tests neither block nor depend on the machine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help window: its fixed texts and which keys close it.
 #include <QClipboard>
 #include <QLabel>

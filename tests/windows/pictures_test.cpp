@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading pictures ahead of need: the right file for the screen, whether decoded ahead or not.
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Print command over the real print window, printed through a PDF file or a fake printer.
 #include <QApplication>
 #include <QDir>

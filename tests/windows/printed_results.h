@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results as the results page shows them, for the printing tests.
 #pragma once
 

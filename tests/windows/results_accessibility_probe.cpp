@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window with a worked prediction on its results page, held open for a screen reader's
 // view of it (results_accessibility_test.py). The counters tick only when told to, on lines read
 // from standard input:

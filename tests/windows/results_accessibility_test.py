@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader finds on the results page, read through AT-SPI from the real window.
 
 Run by results_accessibility_test.sh inside its own X server and D-Bus session, with the probe

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Reads the results page through AT-SPI, as a screen reader does: the probe program runs under its
 # own Xvfb server and D-Bus session with Qt's accessibility bridge on, and
 # results_accessibility_test.py reads its tree. Exits 77 (skipped) only where the machine lacks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hours under the sleep slider stand under its ticks, read from the drawn pixels. CTest runs
 // this at several screen scales (QT_SCALE_FACTOR).
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash window: what it shows, and which keys and clicks take the user on to the main window.
 #include <QLabel>
 #include <QPointer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry reader against the real Windows registry, run under Wine.
 //
 // `registry_wine_test store` writes the values through the Windows calls a setup program would

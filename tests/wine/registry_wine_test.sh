@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs registry_wine_test under Wine against values in a real registry: the program stores what
 # the Windows calls can store, then, with the Wine server stopped, this script adds to the
 # prefix's registry file the texts that the calls always give a terminating zero, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's resource files linked into a Windows executable, read back through the calls
 // Windows Explorer uses for file properties and icons, under Wine.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help window: one fixed text, the addresses for bugs and ideas, and the web address in a box
 // it can be copied from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/info/frmAbout.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: title, version, credits, disclaimer, and a button that starts the operating
 // system's system-information tool.
 #pragma once

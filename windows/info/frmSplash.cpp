@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/info/frmSplash.h"
 
 #include <QGuiApplication>

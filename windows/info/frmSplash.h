@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window that opens the program: title, version and a prompt, until a key or a click.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who makes the program and where to reach them, as the About and Help windows tell it. The
 // splash shows the same names from its own design.
 // Every address lies under a domain reserved for examples, so none of them reaches a stranger.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding and starting the operating system's system-information tool through the registry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main window remembers of its last prediction. It outlives the window: Start Over builds
 // the window anew but keeps these texts, and the counters tick on from them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/main/frmCalculator.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: four pages of questions and a fifth page with the prediction.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/main/frmPrint.h"
 
 #include <QLabel>

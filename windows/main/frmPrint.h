@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results laid out for paper: the window whose image the Print command sends to the printer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/main/print_results.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Print command: copies the results into the print window, shows it and prints it.
 #pragma once
 
