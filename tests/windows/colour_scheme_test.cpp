@@ -43,8 +43,10 @@ double luminance(QRgb colour) {
 }
 
 double contrast(QRgb a, QRgb b) {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    // std::minmax of two temporaries hands back references to them: take the values first.
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A dark scheme as Breeze Dark and Adwaita-dark give it: light text, highlighted text and button
