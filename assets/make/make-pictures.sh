@@ -6,7 +6,7 @@
 # povray with its include files (povray-includes); on Debian the script installs what is missing
 # through tools/setup. Building the program needs none of these: the pictures this script makes
 # are committed. Each page picture comes in two sizes, NAME.jpg and NAME@2x.jpg, of which Qt
-# picks the second on screens scaled by 1.5 or more; so does About's 32-pixel icon.
+# picks the second on screens scaled by 1.5 or more; so do the headstone and About's 32-pixel icon.
 #
 #   assets/make/make-pictures.sh            # fetches @twemoji/svg with npm into a temp dir
 #   TWEMOJI_DIR=/path/to/svgs assets/make/make-pictures.sh
@@ -137,7 +137,9 @@ place "$c" 1faa6 66 54 234
 finish "$c" "$pictures/page4"
 
 # ---------------------------------------------------------------- headstone photograph
-# Rendered at twice its size, then shrunk, with a touch of film grain.
+# Rendered at twice its size: shrunk, with a touch of film grain, for ordinary screens, and as it
+# is, with the same grain, as the @2x version for scaled ones (its own anti-aliasing keeps the
+# edges smooth; rendering at four times the size would take the better part of an hour).
 cp "$here/headstone.pov" "$work/"
 (cd "$work" && povray +Iheadstone.pov +W280 +H504 +A0.2 +R3 -D +Oheadstone.png \
     +L/usr/share/povray-3.7/include +L/usr/share/povray/include >"$work/povray.log" 2>&1) \
@@ -145,6 +147,8 @@ cp "$here/headstone.pov" "$work/"
 "${im[@]}" "$work/headstone.png" -filter Lanczos -resize 140x252\! \
     -attenuate 0.12 +noise Gaussian -unsharp 0x0.6+0.4+0 \
     -strip -sampling-factor 4:4:4 -quality 92 "$pictures/headstone.jpg"
+"${im[@]}" "$work/headstone.png" -attenuate 0.12 +noise Gaussian \
+    -strip -sampling-factor 4:4:4 -quality 92 "$pictures/headstone@2x.jpg"
 
 # ---------------------------------------------------------------- splash logo
 # A skull over an hourglass on black, lit from behind by a dim red glow; 226 x 430, twice the
