@@ -9,7 +9,7 @@ tools/setup clang-14 libclang-rt-14-dev
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMORROWMARK_FUZZ=ON -DMORROWMARK_WINDOWS=OFF -DMORROWMARK_TESTS=OFF -DMORROWMARK_WERROR=ON
+    -DMORROWMARK_FUZZ=ON -DMORROWMARK_GUI=OFF -DMORROWMARK_TESTS=OFF -DMORROWMARK_WERROR=ON
 cmake --build build/fuzz
 
 seconds="${MORROWMARK_FUZZ_SECONDS:-60}"

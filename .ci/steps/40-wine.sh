@@ -39,7 +39,7 @@ phase "tests under Wine"
 linux=build/debug
 if [ ! -f "$linux/build.ninja" ]; then
     linux=build/wine-linux
-    cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORROWMARK_WINDOWS=OFF
+    cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORROWMARK_GUI=OFF
 fi
 cmake --build "$linux" --target engine_tests
 linux_tests=$linux/tests/engine/engine_tests
