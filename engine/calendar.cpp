@@ -5,6 +5,8 @@
 #include <charconv>
 #include <chrono>
 
+#include "text_scan.h"
+
 namespace mm {
 namespace {
 
@@ -46,52 +48,36 @@ CalendarDate Clamped(int year, unsigned month, unsigned day) {
         chr::year_month_day_last{chr::year{year}, chr::month_day_last{chr::month{month}}}});
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+struct PartReading {
+    DateFault fault = DateFault::None;
+    int value = 0;
+};
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+// A part of the date: any number of zeros, then at most maxSignificant more digits. The part as a
+// whole must be at least minLength long, so "0100" is a four-digit year and "00100" one with a
+// zero more, while "100" is too short.
+PartReading ReadPart(std::string_view part, std::size_t minLength, std::size_t maxSignificant) {
+    if (part.empty()) {
+        return {DateFault::Empty};
     }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
+    if (part.size() < minLength) {
+        return {DateFault::Malformed};
     }
-    return text;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Takes a run of digits from the front of text: any number of zeros, then at most maxSignificant
-// more digits. The run as a whole must be at least minDigits long, so "0100" is a four-digit year
-// and "00100" one with a zero more, while "100" is too short.
-std::optional<int> TakeDigits(std::string_view& text, std::size_t minDigits,
-                              std::size_t maxSignificant) {
     std::size_t n = 0;
-    while (n < text.size() && text[n] == '0') {
+    while (n < part.size() && part[n] == '0') {
         ++n;
+    }
+    if (part.size() - n > maxSignificant) {
+        return {DateFault::Malformed};
     }
     int value = 0;
-    for (std::size_t significant = 0;
-         n < text.size() && significant < maxSignificant && IsDigit(text[n]); ++significant) {
-        value = value * 10 + (text[n] - '0');
-        ++n;
+    for (; n < part.size(); ++n) {
+        if (!scan::IsDigit(part[n])) {
+            return {DateFault::Malformed};
+        }
+        value = value * 10 + (part[n] - '0');
     }
-    if (n < minDigits) {
-        return std::nullopt;
-    }
-    text.remove_prefix(n);
-    return value;
-}
-
-bool TakeSlash(std::string_view& text) {
-    if (text.empty() || text.front() != '/') {
-        return false;
-    }
-    text.remove_prefix(1);
-    return true;
+    return {DateFault::None, value};
 }
 
 void AppendInt(std::string& text, int value) {
@@ -109,25 +95,59 @@ bool IsValidDate(CalendarDate date) {
     return ToYmd(date).ok();
 }
 
+DateReading ReadDateParts(std::string_view month, std::string_view day, std::string_view year) {
+    DateReading reading;
+    const auto fail = [&reading](DatePart part, DateFault fault) {
+        reading.part = part;
+        reading.fault = fault;
+        return reading;
+    };
+
+    const PartReading m = ReadPart(scan::TrimmedFront(month), 1, 2);
+    if (m.fault != DateFault::None) {
+        return fail(DatePart::Month, m.fault);
+    }
+    if (m.value < 1 || m.value > 12) {
+        return fail(DatePart::Month, DateFault::OutOfRange);
+    }
+    reading.date.month = m.value;
+
+    const PartReading d = ReadPart(day, 1, 2);
+    if (d.fault != DateFault::None) {
+        return fail(DatePart::Day, d.fault);
+    }
+    if (d.value < 1 || d.value > 31) {
+        return fail(DatePart::Day, DateFault::OutOfRange);
+    }
+    reading.date.day = d.value;
+
+    const PartReading y = ReadPart(scan::TrimmedBack(year), 4, 4);
+    if (y.fault != DateFault::None) {
+        return fail(DatePart::Year, y.fault);
+    }
+    if (!InRange(y.value)) {
+        return fail(DatePart::Year, DateFault::OutOfRange);
+    }
+    reading.date.year = y.value;
+
+    if (!IsValidDate(reading.date)) {
+        return fail(DatePart::Day, DateFault::NoSuchDay);
+    }
+    return reading;
+}
+
 std::optional<CalendarDate> ParseDateText(std::string_view text) {
-    text = Trimmed(text);
-    const auto month = TakeDigits(text, 1, 2);
-    if (!month || !TakeSlash(text)) {
+    const std::size_t first = text.find('/');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
+    if (second == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto day = TakeDigits(text, 1, 2);
-    if (!day || !TakeSlash(text)) {
+    const DateReading reading = ReadDateParts(
+        text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1));
+    if (!reading.ok()) {
         return std::nullopt;
     }
-    const auto year = TakeDigits(text, 4, 4);
-    if (!year || !text.empty()) {
-        return std::nullopt;
-    }
-    const CalendarDate date{*year, *month, *day};
-    if (!IsValidDate(date)) {
-        return std::nullopt;
-    }
-    return date;
+    return reading.date;
 }
 
 std::string ShortDateText(CalendarDate date) {

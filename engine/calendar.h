@@ -40,6 +40,33 @@ bool IsValidDate(CalendarDate date);
 // date that does not exist (02/31/2001), is nullopt. Takes any bytes at all.
 std::optional<CalendarDate> ParseDateText(std::string_view text);
 
+// The same reading for a date whose three parts are held apart, as the birth boxes hold them,
+// with the reason when it fails. The parts are checked in the order month, day, year, and the
+// first part that fails is the one named; a day beyond the length of its month is found last.
+enum class DatePart { Month, Day, Year };
+enum class DateFault {
+    None,
+    Empty,       // nothing but blanks
+    Malformed,   // not the digits the part takes: a letter, a blank inside, too few or too many
+    OutOfRange,  // a month outside 1-12, a day outside 1-31, a year before kFirstYear
+    NoSuchDay,   // the day is beyond the last day of that month in that year; part is Day
+};
+
+struct DateReading {
+    DateFault fault = DateFault::None;
+    DatePart part = DatePart::Month;  // the part that failed; Month when none did
+    // The numbers read, part by part; 0 for the failing part and those after it. A valid date
+    // when fault is None; for NoSuchDay, the date that does not exist.
+    CalendarDate date{0, 0, 0};
+
+    bool ok() const { return fault == DateFault::None; }
+};
+
+// Blanks may lead the month and trail the year, as they may around the text ParseDateText reads;
+// parts that hold a "/" are Malformed. ParseDateText(m + "/" + d + "/" + y) reads a date exactly
+// when this reading is ok, and it is the same date.
+DateReading ReadDateParts(std::string_view month, std::string_view day, std::string_view year);
+
 // "5/12/2032": month and day without leading zeros, four-digit year ("1/1/0100" for the year
 // 100, so that ParseDateText reads it back).
 std::string ShortDateText(CalendarDate date);

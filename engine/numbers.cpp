@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <system_error>
 
+#include "text_scan.h"
+
 namespace mm {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using scan::IsBlank;
+using scan::IsDigit;
 
 // Room for the longest fixed text of a double: 5e-324 is "0." and 324 more digits.
 constexpr std::size_t kFixedTextMax = 400;
@@ -96,12 +94,7 @@ std::string NumberText(double value) {
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = scan::Trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "numbers.h"
@@ -16,35 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool AllDigits(std::string_view text) {
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The digits after any leading zeros: "0031" gives "31", "000" gives "".
-std::string_view Significant(std::string_view digits) {
-    while (!digits.empty() && digits.front() == '0') {
-        digits.remove_prefix(1);
-    }
-    return digits;
-}
-
-int DigitsValue(std::string_view digits) {  // at most four digits, checked by the caller
-    int value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // The box's text inside quotes, cut short so that a pasted page does not flood the message. The
 // cut never splits a UTF-8 sequence.
@@ -68,66 +40,53 @@ std::string Quoted(std::string_view text) {
     throw UnreadableAnswer(field, message);
 }
 
-// Says which of the three birth boxes keeps the date text from being read, and why. The date
-// text is the three boxes joined by "/", read as a whole, so blanks may lead the month and trail
-// the year but nowhere else.
-[[noreturn]] void RejectBirthDate(const Answers& a) {
-    std::string_view month = a.BirthMonth;
-    while (!month.empty() && IsBlank(month.front())) {
-        month.remove_prefix(1);
+// Words the reason the calendar gives for not reading the three birth boxes as a date.
+[[noreturn]] void RejectBirthDate(const Answers& a, const DateReading& reading) {
+    const bool empty = reading.fault == DateFault::Empty;
+    switch (reading.part) {
+        case DatePart::Month:
+            if (empty) {
+                Unreadable(AnswerField::BirthMonth,
+                           "The month of birth is empty. Please choose a month from the list.");
+            }
+            Unreadable(AnswerField::BirthMonth, "The month of birth " + Quoted(a.BirthMonth) +
+                                                    " is not a month. Please choose a month from "
+                                                    "the list, 01 to 12.");
+        case DatePart::Day:
+            if (empty) {
+                Unreadable(AnswerField::BirthDay,
+                           "The day of birth is empty. Please choose a day from the list.");
+            }
+            if (reading.fault == DateFault::NoSuchDay) {
+                const std::string monthAndYear =
+                    std::string(kMonthNames[static_cast<std::size_t>(reading.date.month - 1)]) +
+                    " " + std::to_string(reading.date.year);
+                Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
+                                                      " does not exist in " + monthAndYear +
+                                                      ". Please choose a day that " + monthAndYear +
+                                                      " has.");
+            }
+            Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
+                                                  " is not a day. Please choose a day from the "
+                                                  "list, 01 to 31.");
+        case DatePart::Year:
+            if (empty) {
+                Unreadable(AnswerField::BirthYear,
+                           "The year of birth is empty. Please choose a year from the list or "
+                           "type four digits.");
+            }
+            // Four digits cannot pass the calendar's last year, so out of range is too early.
+            if (reading.fault == DateFault::OutOfRange) {
+                Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
+                                                       " is too long ago for the calendar, which "
+                                                       "starts at the year 100. Please choose a "
+                                                       "year from the list.");
+            }
+            Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
+                                                   " is not a year. Please choose a year from the "
+                                                   "list or type four digits.");
     }
-    std::string_view year = a.BirthYear;
-    while (!year.empty() && IsBlank(year.back())) {
-        year.remove_suffix(1);
-    }
-    const std::string_view day = a.BirthDay;
-    // Typed zeros before a part are allowed, so only the digits after them are judged.
-    const std::string_view monthDigits = Significant(month);
-    const std::string_view dayDigits = Significant(day);
-    const std::string_view yearDigits = Significant(year);
-
-    if (month.empty()) {
-        Unreadable(AnswerField::BirthMonth,
-                   "The month of birth is empty. Please choose a month from the list.");
-    }
-    if (!AllDigits(month) || monthDigits.size() > 2 || DigitsValue(monthDigits) < 1 ||
-        DigitsValue(monthDigits) > 12) {
-        Unreadable(AnswerField::BirthMonth, "The month of birth " + Quoted(a.BirthMonth) +
-                                                " is not a month. Please choose a month from the "
-                                                "list, 01 to 12.");
-    }
-    if (day.empty()) {
-        Unreadable(AnswerField::BirthDay,
-                   "The day of birth is empty. Please choose a day from the list.");
-    }
-    if (!AllDigits(day) || dayDigits.size() > 2 || DigitsValue(dayDigits) < 1 ||
-        DigitsValue(dayDigits) > 31) {
-        Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
-                                              " is not a day. Please choose a day from the list, "
-                                              "01 to 31.");
-    }
-    if (year.empty()) {
-        Unreadable(AnswerField::BirthYear,
-                   "The year of birth is empty. Please choose a year from the list or type four "
-                   "digits.");
-    }
-    if (year.size() < 4 || !AllDigits(year) || yearDigits.size() > 4) {
-        Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
-                                               " is not a year. Please choose a year from the "
-                                               "list or type four digits.");
-    }
-    if (DigitsValue(yearDigits) < kFirstYear) {
-        Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
-                                               " is too long ago for the calendar, which starts "
-                                               "at the year 100. Please choose a year from the "
-                                               "list.");
-    }
-    const std::string_view monthName =
-        kMonthNames[static_cast<std::size_t>(DigitsValue(monthDigits) - 1)];
-    const std::string monthAndYear = std::string(monthName) + " " + std::string(yearDigits);
-    Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
-                                          " does not exist in " + monthAndYear +
-                                          ". Please choose a day that " + monthAndYear + " has.");
+    throw std::logic_error("unknown date part");
 }
 
 [[noreturn]] void RejectOutOfCalendar(const Answers& a) {
@@ -300,10 +259,12 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
         .append("/")
         .append(answers.BirthYear);
 
-    const std::optional<CalendarDate> birth = ParseDateText(p.DOB);
-    if (!birth) {
-        RejectBirthDate(answers);
+    const DateReading birthReading =
+        ReadDateParts(answers.BirthMonth, answers.BirthDay, answers.BirthYear);
+    if (!birthReading.ok()) {
+        RejectBirthDate(answers, birthReading);
     }
+    const CalendarDate birth = birthReading.date;
     if (answers.Sex != 0 && answers.Sex != 1) {
         Unreadable(AnswerField::Sex,
                    "No sex is chosen. Please choose Male or Female from the list.");
@@ -315,11 +276,11 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     p.LifeMonths = span.months;
     p.LifeDays = span.days;
 
-    p.DaysLived = static_cast<double>(std::abs(DayDifference(today, *birth)));
+    p.DaysLived = static_cast<double>(std::abs(DayDifference(today, birth)));
 
     // Years, then months, then days, each from the date the text before holds: the month-end
     // clamping makes the order matter.
-    p.DOD = ShortDateText(*birth);
+    p.DOD = ShortDateText(birth);
     if (!StepThroughText(p.DOD, p.LifeYears, AddCalendarYears) ||
         !StepThroughText(p.DOD, p.LifeMonths, AddCalendarMonths)) {
         RejectOutOfCalendar(answers);
@@ -336,7 +297,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
     const CalendarDate death = *ParseDateText(p.DOD);
 
-    p.DaysLeft = static_cast<double>(std::abs(DayDifference(death, *birth))) - p.DaysLived;
+    p.DaysLeft = static_cast<double>(std::abs(DayDifference(death, birth))) - p.DaysLived;
 
     p.BeatsHad = kBeatsPerDay * p.DaysLived;
     p.BeatsLeft = kBeatsPerDay * p.DaysLeft;
@@ -351,7 +312,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     p.TodayText = *DatedText(ShortDateText(today));
 
     p.BarMax = static_cast<float>(p.LifeYears);
-    p.BarValue = static_cast<float>(today.year - birth->year);
+    p.BarValue = static_cast<float>(today.year - birth.year);
     return p;
 }
 

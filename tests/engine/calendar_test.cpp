@@ -225,6 +225,63 @@ TEST(DateText, RejectsAnythingThatIsNotADateItHolds) {
     }
 }
 
+// The birth boxes are read part by part, and the part named is the one the message blames: the
+// first that fails in the order month, day, year, with a missing day of the month found last.
+TEST(DateParts, NameTheFirstPartThatFailsAndWhy) {
+    struct Row {
+        const char* month;
+        const char* day;
+        const char* year;
+        DateFault fault;
+        DatePart part;
+    };
+    using enum DateFault;
+    using enum DatePart;
+    // clang-format off
+    const Row rows[] = {
+        {"01",     "31",   "1960",     None,       Month},
+        {" \t01",  "31",   "1960\r\n", None,       Month},  // blanks lead the month, trail the year
+        {"002",    "0029", "02000",    None,       Month},
+        {"",       "",     "",         Empty,      Month},
+        {" \t",    "31",   "1960",     Empty,      Month},
+        {"1 ",     "31",   "1960",     Malformed,  Month},
+        {"1/2",    "31",   "1960",     Malformed,  Month},
+        {"123",    "x",    "",         Malformed,  Month},
+        {"000",    "31",   "1960",     OutOfRange, Month},
+        {"13",     "",     "1960",     OutOfRange, Month},
+        {"12",     "",     "x",        Empty,      Day},
+        {"12",     " ",    "1960",     Malformed,  Day},
+        {"12",     " 5",   "1960",     Malformed,  Day},
+        {"12",     "2/3",  "1960",     Malformed,  Day},
+        {"12",     "32",   "",         OutOfRange, Day},
+        {"12",     "00",   "1960",     OutOfRange, Day},
+        {"12",     "31",   " ",        Empty,      Year},
+        {"12",     "31",   " 1960",    Malformed,  Year},
+        {"12",     "31",   "960",      Malformed,  Year},
+        {"12",     "31",   "019600",   Malformed,  Year},
+        {"12",     "31",   "1960/",    Malformed,  Year},
+        {"12",     "31",   "0000",     OutOfRange, Year},
+        {"12",     "31",   "00099",    OutOfRange, Year},
+        {"02",     "30",   "0099",     OutOfRange, Year},  // the year before the missing day
+        {"02",     "29",   "1900",     NoSuchDay,  Day},
+        {"04",     "31",   "2000",     NoSuchDay,  Day},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.month) + "|" + row.day + "|" + row.year);
+        const DateReading reading = ReadDateParts(row.month, row.day, row.year);
+        EXPECT_EQ(reading.fault, row.fault);
+        if (row.fault != None) {
+            EXPECT_EQ(reading.part, row.part);
+        }
+        const std::string joined = std::string(row.month) + "/" + row.day + "/" + row.year;
+        EXPECT_EQ(ParseDateText(joined).has_value(), row.fault == None) << joined;
+    }
+    EXPECT_EQ(ReadDateParts(" 02", "029", "2000 ").date, (CalendarDate{2000, 2, 29}));
+    // A missing day keeps the month and year it is missing from, for the message to name.
+    EXPECT_EQ(ReadDateParts("002", "0031", "01960").date, (CalendarDate{1960, 2, 31}));
+}
+
 TEST(DateText, DatedTextPutsTheWeekdayBeforeTheTextAsGiven) {
     EXPECT_EQ(DatedText("01/31/1960"), "Sunday 01/31/1960");
     EXPECT_EQ(DatedText("1/31/1960"), "Sunday 1/31/1960");
