@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Program start: the splash window alone, then the main window once the user goes on.
 #include <QApplication>
+#include <QFont>
 
 #include "app/startup.h"
 #include "engine/app_info.h"
@@ -19,6 +20,12 @@ int main(int argc, char* argv[]) {
                                             .arg(mm::AppInfo::revision));
     // Lets a Wayland compositor or a task bar find the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.morrowmark"));
+
+    // The windows ask for Liberation Sans and Liberation Serif, which Linux desktops carry. Where
+    // they are missing, as on Windows, Arial and Times New Roman stand in: Liberation was drawn to
+    // their widths letter for letter, so every label keeps its size, and every Windows has them.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
+    QFont::insertSubstitution(QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"));
 
     // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
     CalculatorState state;

@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
 # `cpack` in a build directory makes the Debian package: the program, its desktop entry,
 # metainfo, icons, manual page and documents under /usr, with the libraries it links found by
-# dpkg-shlibdeps.
+# dpkg-shlibdeps. In the Windows build it makes the NSIS installer instead (cmake/WindowsInstaller.cmake).
 
 include(GNUInstallDirs)
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morrowmark)
 set(CPACK_PACKAGE_VENDOR "The Morrowmark developers")
 set(CPACK_PACKAGE_CONTACT "The Morrowmark developers <morrowmark@example.com>")
@@ -17,7 +16,6 @@ health, your habits and your temper, and from the answers works out the
 day you will die. It then counts down the time you have left and can
 print your deathday. It is meant for fun: the prediction is not medical
 advice.]])
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME morrowmark)
@@ -65,6 +63,13 @@ if(NOT WIN32)
     install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${doc_dir})
     install(FILES ${PROJECT_BINARY_DIR}/packaging/morrowmark.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 
 include(CPack)

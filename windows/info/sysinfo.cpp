@@ -39,7 +39,8 @@ QString findTool() {
     }
     const QFileInfo tool(path + QDir::separator() + QStringLiteral("MSINFO32.EXE"));
     if (tool.exists() && tool.isFile() && !tool.isHidden()) {
-        return tool.filePath();
+        // Windows' own separators: the path is handed to the system as it stands.
+        return QDir::toNativeSeparators(tool.filePath());
     }
     return {};
 }

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program, cross-built on Linux and tried under Wine:
+#  1. the Qt it links (tools/windows-qt: built once, then taken from its cache);
+#  2. the whole project with the `windows` preset: the engine's, the windows' and the registry's
+#     tests run under Wine, and the NSIS installer is made;
+#  3. the engine's tests must come out the same under Wine as on Linux;
+#  4. the real morrowmark.exe on an X server of its own, driven by keys: the splash, F2 four times
+#     (the fourth calculates), the deathday read back from the screen; then About > System Info,
+#     once with the registry naming a stand-in tool that leaves a file, once with nothing there;
+#  5. the installer round trip: a silent install for the current user, the installed program
+#     started, a silent uninstall, and nothing left behind.
+# Screenshots are kept in build/windows/screens/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=build/windows
+shots=$build/screens
+step_timeout=60 # seconds any one wait may take; Wine starts programs slowly
+phase_start=$SECONDS
+phase() {
+    echo "-- $1: $((SECONDS - phase_start)) s"
+    phase_start=$SECONDS
+}
+
+# wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
+# symbol font Wine's own title bars and message boxes use.
+tools/setup wine wine64 fonts-wine nsis tesseract-ocr tesseract-ocr-eng \
+    g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+phase "packages"
+
+MORROWMARK_WINDOWS_QT="$(tools/windows-qt | tail -n1)"
+export MORROWMARK_WINDOWS_QT
+phase "Qt for Windows"
+
+export WINEPREFIX="$PWD/$build/prefix" WINEDEBUG=-all
+# No .NET or browser engine: their installers would ask for a download that cannot happen here.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$build"
+    wineboot -i
+fi
+wineserver -w
+phase "Wine prefix"
+
+cmake --workflow --preset windows
+phase "cross build, tests under Wine, installer"
+
+# The engine's tests built for Linux in the debug preset's folder, or in one of their own.
+linux=build/debug
+if [ ! -f "$linux/build.ninja" ]; then
+    linux=build/windows-linux-engine
+    cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORROWMARK_GUI=OFF
+fi
+cmake --build "$linux" --target engine_tests
+# One line per test with its outcome, without the times. A failing run has been reported above;
+# here only the difference between the two matters.
+outcomes() { sed -nE 's/\r$//; s/^\[ +(OK|FAILED|SKIPPED) +\] ([^ ]+).*/\1 \2/p' | sort; }
+{ "$linux/tests/engine/engine_tests" || true; } | outcomes >"$build/engine-linux.txt"
+{ wine "$build/tests/engine/engine_tests.exe" || true; } | outcomes >"$build/engine-wine.txt"
+wineserver -w
+if [ ! -s "$build/engine-linux.txt" ] || ! diff -u "$build/engine-linux.txt" "$build/engine-wine.txt"; then
+    echo "The engine's tests give other results under Wine than on Linux" >&2
+    exit 1
+fi
+echo "Engine tests, same outcomes on Linux and under Wine: $(wc -l <"$build/engine-wine.txt")"
+phase "Linux and Wine outcomes compared"
+
+# --- The real program under Wine ----------------------------------------------------------------
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    local status=$?
+    wineserver -k 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
+    exit 1
+}
+# Runs the command that follows every tenth of a second until it succeeds or the step times out.
+wait_for() {
+    local what=$1
+    shift
+    for ((i = 0; i < step_timeout * 10; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "timed out after ${step_timeout} s waiting for $what"
+}
+
+exec 8>"$work/display"
+Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 8>&-
+wait_for "Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+shot() { import -window root "$shots/$1.png"; }
+# Wine names each X window's class after the program; the windows of ours that are on screen.
+program_windows() { xdotool search --onlyvisible --class "$1" 2>/dev/null || true; }
+found=""
+# A visible window titled $1 (a pattern), into $found. The program's are the only windows there.
+titled() {
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
+    [ -n "$found" ]
+}
+# A visible window of the program $1 that is not among the ids in $2, into $found.
+new_window() {
+    local id
+    for id in $(program_windows "$1"); do
+        if ! grep -qx "$id" <<<"$2"; then
+            found=$id
+            return 0
+        fi
+    done
+    return 1
+}
+focus() { wait_for "the keyboard focus on window $1" timeout 5 xdotool windowfocus --sync "$1"; }
+# The words tesseract reads in the window $1, scaled up three times so small type reads well.
+read_window() {
+    import -window "$1" -resize 300% -colorspace Gray "$work/read.png"
+    tesseract "$work/read.png" - 2>/dev/null | tr -s ' \n' ' '
+}
+expect_words() {
+    local words
+    words=$(read_window "$1")
+    grep -qF "$2" <<<"$words" || fail "expected \"$2\" on screen; read: $words"
+}
+
+# Qt's default Windows font engine under Wine leaves out some letters of Liberation Sans ("!" and
+# "I"); FreeType, which Wine itself uses, draws them all.
+program="$build/app/morrowmark.exe"
+wine "$program" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
+
+wait_for "the splash" new_window morrowmark.exe ""
+splash=$found
+sleep 1
+shot splash
+focus "$splash"
+xdotool key x
+splash_gone() { ! program_windows morrowmark.exe | grep -qx "$splash"; }
+wait_for "the splash to close" splash_gone
+wait_for "the main window" titled '^Morrowmark$'
+main=$found
+focus "$main"
+sleep 1
+shot birthday
+for _ in 1 2 3 4; do
+    xdotool key F2
+    sleep 1
+done
+sleep 1
+shot deathday
+# The starting answers, born 01/01/2000, give the same day whatever today is.
+expect_words "$main" "Thursday 10/13/2072"
+expect_words "$main" "Saturday 01/01/2000"
+phase "the program: splash, F2 four times, deathday read back"
+
+# About > System Info, with the registry naming the stand-in.
+key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+stand_in="$PWD/$build/tests/wine/sysinfo_stand_in.exe"
+rm -f "$(dirname "$stand_in")/started.txt"
+wine reg add "$key" /v PATH /t REG_SZ /d "$(winepath -w "$stand_in")" /f >/dev/null
+open_about() {
+    focus "$main"
+    xdotool key alt+h
+    sleep 0.5
+    xdotool key a
+    wait_for "the About window" titled '^About'
+    about=$found
+    focus "$about"
+    sleep 0.5
+}
+open_about
+shot about
+xdotool key alt+s
+wait_for "the stand-in tool to leave its file" test -f "$(dirname "$stand_in")/started.txt"
+phase "About > System Info started the tool the registry names"
+
+# With the value gone there is nothing to start, and the user is told so.
+wine reg delete "$key" /v PATH /f >/dev/null
+focus "$about"
+windows_before=$(program_windows morrowmark.exe)
+xdotool key alt+s
+wait_for "the message" new_window morrowmark.exe "$windows_before"
+message=$found
+sleep 1
+shot sysinfo-unavailable
+expect_words "$message" "System Information Is Unavailable At This Time"
+phase "About > System Info with no tool: the message"
+wineserver -k
+sleep 1
+
+# --- The installer ------------------------------------------------------------------------------
+installer=$(ls "$build"/morrowmark-*-windows-x64.exe)
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+snapshot() {
+    find "$user_dir" -path "$user_dir/AppData/Local/Temp" -prune -o -print | sort
+    wine reg query 'HKCU\Software' /s 2>/dev/null | grep -i morrowmark || true
+}
+snapshot >"$work/before.txt"
+wine "$installer" /S
+wineserver -w
+installed="$user_dir/AppData/Local/Programs/Morrowmark"
+for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
+    [ -f "$installed/$file" ] || fail "the installer left no $file in $installed"
+done
+find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -iname 'Morrowmark*.lnk' | grep -q . ||
+    fail "no Start menu entry"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
+    grep -q "2.0.5" || fail "no uninstall entry for version 2.0.5 for the current user"
+phase "installed for the current user"
+
+wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
+wait_for "the installed program's splash" new_window morrowmark.exe ""
+sleep 1
+shot installed-splash
+wineserver -k
+sleep 1
+
+wine "$installed/Uninstall.exe" /S
+wineserver -w
+snapshot >"$work/after.txt"
+diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
+phase "started, uninstalled, nothing left"
+echo "PASS: the Windows program under Wine; screenshots in $shots/"

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+# The Windows installer, made by CPack's NSIS generator: the program with its licences, a Start
+# menu entry and an uninstaller, installed for the current user into their own programs folder,
+# so no administrator rights are asked for.
+
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Morrowmark)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Morrowmark)
+set(CPACK_NSIS_PACKAGE_NAME Morrowmark)
+set(CPACK_NSIS_DISPLAY_NAME "Morrowmark")
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icons/morrowmark.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icons/morrowmark.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME morrowmark.exe)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_EXECUTABLES morrowmark Morrowmark)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_URL_INFO_ABOUT https://morrowmark.example.com/)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_PACKAGE_FILE_NAME morrowmark-${PROJECT_VERSION}-windows-x64)
+# A 64-bit installer: the program is 64-bit, and the 32-bit stub does not start where only
+# 64-bit Windows programs can run (a 64-bit-only Wine among them).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/assets/LICENSES.md
+    DESTINATION .)
+
+# CMake's own installer script asks for administrator rights and installs for all users when the
+# account may; a copy of it, changed where it decides that, installs for the current user alone.
+# Each change must find its text, so a CMake whose script reads otherwise stops the build here.
+set(template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${template} nsis_script)
+foreach(change IN ITEMS
+        "RequestExecutionLevel admin|RequestExecutionLevel user"
+        "SetShellVarContext all|SetShellVarContext current"
+        "StrCpy $INSTDIR \"$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\"|StrCpy $INSTDIR \"@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\""
+        "ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall|ReadRegStr $0 HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+    string(REPLACE "|" ";" change "${change}")
+    list(GET change 0 from)
+    list(GET change 1 to)
+    string(FIND "${nsis_script}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${template} no longer has '${from}'")
+    endif()
+    string(REPLACE "${from}" "${to}" nsis_script "${nsis_script}")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/nsis/NSIS.template.in "${nsis_script}")
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/packaging/nsis)
