@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMediumQuality = -3;
-
 class PdfPrinter final : public Printer {
 public:
     explicit PdfPrinter(QString fileName) : fileName_(std::move(fileName)) {}
@@ -94,23 +92,10 @@ private:
     QString error_;
 };
 
-std::unique_ptr<Printer>& current() {
-    static std::unique_ptr<Printer> printer = makeDefaultPrinter();
-    return printer;
-}
-
 }  // namespace
 
 std::unique_ptr<Printer> makePdfPrinter(const QString& fileName) {
     return std::make_unique<PdfPrinter>(fileName);
-}
-
-Printer& printer() {
-    return *current();
-}
-
-std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement) {
-    return std::exchange(current(), std::move(replacement));
 }
 
 }  // namespace platform

@@ -33,10 +33,11 @@ public:
     // printer refused the page.
     virtual bool printWindowImage(QWidget& window) = 0;
 
-    // The quality on the Windows scale: -1 draft, -2 low, -3 medium, -4 high. Qt sets quality only
-    // as a resolution, which has to be chosen before the first page; since the quality is set
-    // after the page has gone out, it is kept for the next document and changes nothing in this
-    // one. Printing always runs at screen resolution, which is all a vector page needs.
+    // The quality on the Windows scale: -1 draft, -2 low, -3 medium, -4 high (kMediumQuality). Qt
+    // sets quality only as a resolution, which has to be chosen before the first page; since the
+    // quality is set after the page has gone out, it is kept for the next document and changes
+    // nothing in this one. Printing always runs at screen resolution, which is all a vector page
+    // needs.
     virtual void setPrintQuality(int quality) = 0;
     virtual int printQuality() const = 0;
 
@@ -54,6 +55,9 @@ public:
     virtual QString errorText() const = 0;
 };
 
+// The quality every page is printed at, and a new printer's quality until one is set.
+inline constexpr int kMediumQuality = -3;
+
 // How long a job is watched after it was handed over. Real printers take minutes over a page, so
 // a job still waiting at the end of it counts as printed; what this catches is a job given up at
 // once, by a printer that cannot be reached or a driver that fails.
@@ -65,10 +69,5 @@ std::unique_ptr<Printer> makeDefaultPrinter(std::chrono::milliseconds watchTime 
 // Writes the document as a PDF file; available whatever printers the system has. The file
 // appears whole or not at all: a page that cannot be written leaves any earlier file as it was.
 std::unique_ptr<Printer> makePdfPrinter(const QString& fileName);
-
-// The printer in use; the default printer until a test swaps in another.
-Printer& printer();
-// Puts another printer in place and gives back the one that was in use.
-std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement);
 
 }  // namespace platform

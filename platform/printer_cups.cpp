@@ -21,7 +21,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMediumQuality = -3;
 // How often a job that was handed over is asked after.
 constexpr std::chrono::milliseconds kWatchInterval{250};
 

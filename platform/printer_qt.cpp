@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr int kMediumQuality = -3;
-
 class QtDefaultPrinter final : public Printer {
 public:
     bool isReady() override {

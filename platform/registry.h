@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The three registry calls that finding the system-information tool needs, and nothing more of
 // the registry. On Windows they are the real ones; elsewhere a small stand-in answers the one
-// value the program asks for first. Tests swap in their own registry.
+// value the program asks for first. The program reaches the registry through its services
+// (services.h), where tests put their own in its place.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +38,7 @@ public:
     virtual void closeKey(RegKey key) = 0;
 };
 
-// The program's registry: the system's until a test replaces it.
-Registry& registry();
-// Puts another registry in place and hands back the one it replaces.
-std::unique_ptr<Registry> replaceRegistry(std::unique_ptr<Registry> replacement);
-// The system's registry, for a test that wants the real one back.
+// The system's registry.
 std::unique_ptr<Registry> makeSystemRegistry();
 
 }  // namespace platform

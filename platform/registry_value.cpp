@@ -10,12 +10,12 @@ namespace {
 // Closes the key on every way out once it has been opened.
 class OpenKey {
 public:
-    OpenKey(RegKey root, const std::string& name) {
-        opened_ = registry().openKey(root, name, &key_) == kRegSuccess;
+    OpenKey(Registry& registry, RegKey root, const std::string& name) : registry_(registry) {
+        opened_ = registry_.openKey(root, name, &key_) == kRegSuccess;
     }
     ~OpenKey() {
         if (opened_) {
-            registry().closeKey(key_);
+            registry_.closeKey(key_);
         }
     }
     OpenKey(const OpenKey&) = delete;
@@ -25,6 +25,7 @@ public:
     RegKey key() const { return key_; }
 
 private:
+    Registry& registry_;
     RegKey key_ = 0;
     bool opened_ = false;
 };
@@ -42,16 +43,16 @@ std::string hexDigitsLastToFirst(const unsigned char* bytes, std::size_t count) 
 
 }  // namespace
 
-KeyValue ReadKeyValue(RegKey keyRoot, const std::string& keyName, const std::string& valueName) {
-    const OpenKey key(keyRoot, keyName);
+KeyValue ReadKeyValue(Registry& registry, RegKey keyRoot, const std::string& keyName,
+                      const std::string& valueName) {
+    const OpenKey key(registry, keyRoot, keyName);
     if (!key.isOpen()) {
         return {};
     }
     std::array<unsigned char, kKeyValueRoom> buffer{};
     std::uint32_t size = kKeyValueRoom;
     RegType type = 0;
-    const RegStatus status =
-        registry().queryValue(key.key(), valueName, &type, buffer.data(), &size);
+    const RegStatus status = registry.queryValue(key.key(), valueName, &type, buffer.data(), &size);
     // A registry that claims more bytes than the buffer holds has not read the value.
     if (status != kRegSuccess || size > kKeyValueRoom) {
         return {};

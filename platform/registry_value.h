@@ -22,7 +22,7 @@ struct KeyValue {
     std::string text;
 };
 
-// Reads valueName under keyName through registry(). The data is cut at the byte count the registry
+// Reads valueName under keyName through registry. The data is cut at the byte count the registry
 // reported, dropping one terminating zero if the last byte is one, so a value stored with or
 // without its zero reads the same and no zero is ever looked for past that count.
 // - REG_SZ: the text.
@@ -30,6 +30,7 @@ struct KeyValue {
 //   05 00 01 00 gives "&h010005" (its last zero byte went with the cut).
 // - any other type: read, but with no text.
 // A value with no data at all is the empty text. A key that was opened is always closed.
-KeyValue ReadKeyValue(RegKey keyRoot, const std::string& keyName, const std::string& valueName);
+KeyValue ReadKeyValue(Registry& registry, RegKey keyRoot, const std::string& keyName,
+                      const std::string& valueName);
 
 }  // namespace platform

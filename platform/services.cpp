@@ -43,6 +43,10 @@ public:
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
     }
+};
+
+class QtFileChooser final : public FileChooser {
+public:
     QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                            const QString& filter) override {
         return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
@@ -77,6 +81,9 @@ std::unique_ptr<Clock> makeSystemClock() {
 std::unique_ptr<MessageBox> makeQtMessageBox() {
     return std::make_unique<QtMessageBox>();
 }
+std::unique_ptr<FileChooser> makeQtFileChooser() {
+    return std::make_unique<QtFileChooser>();
+}
 std::unique_ptr<ProgramEnd> makeProcessEnd() {
     return std::make_unique<ProcessEnd>();
 }
@@ -85,8 +92,9 @@ std::unique_ptr<ProgramStarter> makeDetachedStarter() {
 }
 
 Services& services() {
-    static Services s{makeSystemClock(), makeQtMessageBox(), makeProcessEnd(),
-                      makeDetachedStarter()};
+    static Services s{makeSystemClock(),    makeQtMessageBox(),   makeQtFileChooser(),
+                      makeDefaultPrinter(), makeSystemRegistry(), makeDetachedStarter(),
+                      makeProcessEnd()};
     return s;
 }
 

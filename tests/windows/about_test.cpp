@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "fakes.h"
@@ -20,89 +19,6 @@ namespace {
 const std::string kToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 const std::string kFolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 const QString kUnavailable = "System Information Is Unavailable At This Time";
-
-// A registry of a few values under HKEY_LOCAL_MACHINE that remembers which keys were asked for,
-// and counts openings and closings.
-class FakeRegistry final : public platform::Registry {
-public:
-    struct Value {
-        platform::RegType type;
-        QByteArray data;
-    };
-
-    void set(const std::string& key, const std::string& name, platform::RegType type,
-             const QByteArray& data) {
-        keys_[key][name] = {type, data};
-    }
-
-    platform::RegStatus openKey(platform::RegKey root, const std::string& subKey,
-                                platform::RegKey* opened) override {
-        triedKeys.push_back(subKey);
-        if (root != platform::kHkeyLocalMachine || !keys_.contains(subKey)) {
-            return platform::kRegFileNotFound;
-        }
-        ++opens;
-        *opened = nextHandle_++;
-        open_[*opened] = subKey;
-        return platform::kRegSuccess;
-    }
-
-    platform::RegStatus queryValue(platform::RegKey key, const std::string& valueName,
-                                   platform::RegType* type, unsigned char* data,
-                                   std::uint32_t* size) override {
-        const auto handle = open_.find(key);
-        if (handle == open_.end()) {
-            return 6;  // an invalid handle
-        }
-        const auto& values = keys_[handle->second];
-        const auto value = values.find(valueName);
-        if (value == values.end()) {
-            return platform::kRegFileNotFound;
-        }
-        *type = value->second.type;
-        const auto needed = static_cast<std::uint32_t>(value->second.data.size());
-        if (needed > *size) {
-            *size = needed;
-            return platform::kRegMoreData;
-        }
-        std::memcpy(data, value->second.data.constData(), needed);
-        *size = needed;
-        return platform::kRegSuccess;
-    }
-
-    void closeKey(platform::RegKey key) override {
-        if (open_.erase(key) == 1) {
-            ++closes;
-        }
-    }
-
-    std::vector<std::string> triedKeys;
-    int opens = 0;
-    int closes = 0;
-
-private:
-    std::map<std::string, std::map<std::string, Value>> keys_;
-    std::map<platform::RegKey, std::string> open_;
-    platform::RegKey nextHandle_ = 100;
-};
-
-// Puts a fake registry in place for the lifetime of the object.
-class FakeRegistryInPlace {
-public:
-    FakeRegistryInPlace() {
-        auto fake = std::make_unique<FakeRegistry>();
-        registry = fake.get();
-        saved_ = platform::replaceRegistry(std::move(fake));
-    }
-    ~FakeRegistryInPlace() { platform::replaceRegistry(std::move(saved_)); }
-    FakeRegistryInPlace(const FakeRegistryInPlace&) = delete;
-    FakeRegistryInPlace& operator=(const FakeRegistryInPlace&) = delete;
-
-    FakeRegistry* registry = nullptr;
-
-private:
-    std::unique_ptr<platform::Registry> saved_;
-};
 
 QByteArray text(const char* s) {
     return QByteArray(s);
@@ -173,8 +89,7 @@ void AboutTest::keysCloseItOrPressSystemInfo() {
     QFETCH(bool, closes);
     QFETCH(bool, looksForTheTool);
     fakes::FakeServices services;
-    FakeRegistryInPlace fake;
-    fake.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/opt/msinfo/msinfo32"));
+    services.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/opt/msinfo/msinfo32"));
 
     frmAbout about;
     about.show();
@@ -224,14 +139,14 @@ void AboutTest::readsValuesByTheSizeTheRegistryGave() {
     QFETCH(QByteArray, stored);
     QFETCH(bool, read);
     QFETCH(QString, expected);
-    FakeRegistryInPlace fake;
-    fake.registry->set(kToolKey, "PATH", type, stored);
+    fakes::FakeServices services;
+    services.registry->set(kToolKey, "PATH", type, stored);
 
     QString value = "as it was";
     QCOMPARE(info::GetKeyValue(platform::kHkeyLocalMachine, kToolKey, "PATH", value), read);
     QCOMPARE(value, expected);
-    QCOMPARE(fake.registry->opens, 1);
-    QCOMPARE(fake.registry->closes, 1);
+    QCOMPARE(services.registry->opens, 1);
+    QCOMPARE(services.registry->closes, 1);
 }
 
 void AboutTest::missingKeyOrValueIsNotRead_data() {
@@ -247,14 +162,14 @@ void AboutTest::missingKeyOrValueIsNotRead() {
     QFETCH(std::string, key);
     QFETCH(std::string, value);
     QFETCH(int, opens);
-    FakeRegistryInPlace fake;
-    fake.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/usr/bin/tool"));
+    fakes::FakeServices services;
+    services.registry->set(kToolKey, "PATH", platform::kRegSz, withZero("/usr/bin/tool"));
 
     QString result = "as it was";
     QVERIFY(!info::GetKeyValue(platform::kHkeyLocalMachine, key, value, result));
     QCOMPARE(result, QString());
-    QCOMPARE(fake.registry->opens, opens);
-    QCOMPARE(fake.registry->closes, opens);
+    QCOMPARE(services.registry->opens, opens);
+    QCOMPARE(services.registry->closes, opens);
 }
 
 void AboutTest::startsTheToolOrSaysItIsUnavailable_data() {
@@ -302,9 +217,8 @@ void AboutTest::startsTheToolOrSaysItIsUnavailable() {
 
     fakes::FakeServices services;
     services.starter->result = starterWorks;
-    FakeRegistryInPlace fake;
     if (pathStored) {
-        fake.registry->set(kToolKey, "PATH", pathType, pathValue);
+        services.registry->set(kToolKey, "PATH", pathType, pathValue);
     }
     QTemporaryDir folder;
     const QString toolInFolder = folder.filePath("MSINFO32.EXE");
@@ -315,8 +229,8 @@ void AboutTest::startsTheToolOrSaysItIsUnavailable() {
         QVERIFY(QDir(folder.path()).mkdir("MSINFO32.EXE"));
     }
     if (!folderHolds.isEmpty()) {
-        fake.registry->set(kFolderKey, "MSINFO", platform::kRegSz,
-                           folder.path().toLocal8Bit() + '\0');
+        services.registry->set(kFolderKey, "MSINFO", platform::kRegSz,
+                               folder.path().toLocal8Bit() + '\0');
     }
 
     frmAbout about;
@@ -337,9 +251,9 @@ void AboutTest::startsTheToolOrSaysItIsUnavailable() {
         QCOMPARE(services.messages->shown[0].text, kUnavailable);
         QCOMPARE(services.messages->shown[0].title, QString());
     }
-    const auto& tried = fake.registry->triedKeys;
+    const auto& tried = services.registry->triedKeys;
     QCOMPARE(std::find(tried.begin(), tried.end(), kFolderKey) != tried.end(), secondKeyRead);
-    QCOMPARE(fake.registry->closes, fake.registry->opens);
+    QCOMPARE(services.registry->closes, services.registry->opens);
     QVERIFY(about.isVisible());
 }
 
@@ -359,6 +273,7 @@ void AboutTest::startsTheDesktopsToolForReal() {
 
     fakes::FakeServices services;
     platform::services().programStarter = platform::makeDetachedStarter();
+    platform::services().registry = platform::makeSystemRegistry();
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit());
 

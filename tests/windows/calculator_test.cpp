@@ -31,6 +31,18 @@ constexpr mm::CalendarDate kToday{2001, 5, 8};
 enum class Way { Button, F2, Tab };
 enum class Leave { None, TabKey, Enter };
 
+// The main windows that are open, found as the user would see them: Start Over builds a new one.
+QList<frmCalculator*> shownMainWindows() {
+    QList<frmCalculator*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* calculator = qobject_cast<frmCalculator*>(w);
+            calculator && calculator->isVisible()) {
+            shown << calculator;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -93,7 +105,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
     void cleanup() {
-        if (frmCalculator* open = frmCalculator::current()) {
+        // Start Over leaves a window the test did not build.
+        for (frmCalculator* open : shownMainWindows()) {
             delete open;
         }
         delete window_;
@@ -332,7 +345,7 @@ private slots:
     }
 
     void outlivingShowsOneMessageAndEndsBeforeTheOuterRun() {
-        fakes_->setToday({2080, 1, 1});
+        fakes_->clock->day = {2080, 1, 1};
         reachPage3();
         click("cmdNext4");
         QCOMPARE(fakes_->messages->shown.size(), size_t{1});
@@ -346,7 +359,7 @@ private slots:
     }
 
     void aDeathdayOfTodayIsNotOutlived() {
-        fakes_->setToday({2072, 10, 13});
+        fakes_->clock->day = {2072, 10, 13};
         press(Qt::Key_F2);
         press(Qt::Key_F2);
         press(Qt::Key_F2);
@@ -510,7 +523,7 @@ private slots:
         // The design's middle of the label, doubled so that odd widths stay exact.
         constexpr int kDoubledCentre = 2 * 214 + 126;
         for (std::size_t run = 0; run < 60; ++run) {
-            fakes_->setToday(days[run % std::size(days)]);
+            fakes_->clock->day = days[run % std::size(days)];
             if (run == 0) {
                 click("cmdNext4");
             } else {
@@ -639,7 +652,7 @@ private slots:
         const std::string beats = state_->counters.BeatsHad;
         action("mnuClear")->trigger();
         QTRY_VERIFY(window_.isNull());
-        window_ = frmCalculator::current();
+        window_ = shownMainWindows().value(0);
         QVERIFY(window_);
         QCOMPARE(tabs()->shownPage(), 0);
         QCOMPARE(unlockedPages(), QList<int>{0});
@@ -690,12 +703,11 @@ private slots:
     void printCopiesWhatTheResultsPageShows() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
-        auto saved = platform::setPrinter(platform::makePdfPrinter(pdf));
+        platform::services().printer = platform::makePdfPrinter(pdf);
         reachPage3();
         click("cmdNext4");
         window_->timHeart_Timer(1);
         press(QKeySequence(Qt::CTRL | Qt::Key_P));
-        platform::setPrinter(std::move(saved));
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -295,9 +295,8 @@ private slots:
     void printWindowTextsStandOut() {
         useScheme();
         QTemporaryDir dir;
-        auto saved = platform::setPrinter(platform::makePdfPrinter(dir.filePath("page.pdf")));
+        platform::services().printer = platform::makePdfPrinter(dir.filePath("page.pdf"));
         PrintResults(nullptr, bornIn2000());
-        platform::setPrinter(std::move(saved));
         frmPrint* window = openPrintWindow();
         QVERIFY(window);
         checkEveryText(*window);
@@ -310,9 +309,8 @@ private slots:
         useScheme();
         QTemporaryDir dir;
         const QString pdf = dir.filePath("page.pdf");
-        auto saved = platform::setPrinter(platform::makePdfPrinter(pdf));
+        platform::services().printer = platform::makePdfPrinter(pdf);
         PrintResults(nullptr, bornIn2000());
-        platform::setPrinter(std::move(saved));
         frmPrint* window = openPrintWindow();
         QVERIFY(window);
 

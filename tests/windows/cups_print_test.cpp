@@ -64,10 +64,10 @@ private slots:
         const QString saveAs = qEnvironmentVariable("MM_SAVE_AS");
         fakes::FakeServices services;
         services.messages->confirmAnswer = !saveAs.isEmpty();
-        services.messages->saveFile = saveAs;
+        services.files->chosen = saveAs;
         auto watched = std::make_unique<WatchedPrinter>(platform::makeDefaultPrinter(kWatchTime));
         WatchedPrinter& printer = *watched;
-        auto saved = platform::setPrinter(std::move(watched));
+        platform::services().printer = std::move(watched);
 
         // Stands for the counters of the main window, which must keep ticking while the job is
         // watched.
@@ -105,8 +105,6 @@ private slots:
             }
         }
         qInfo().noquote() << (all.isEmpty() ? QString("no message") : all);
-
-        platform::setPrinter(std::move(saved));
     }
 };
 

@@ -65,58 +65,9 @@ QString caption(const QWidget& window, const char* name) {
     return label ? label->text() : QString("<no %1>").arg(name);
 }
 
-// A printer that writes down what it is asked to do and fails where it is told to.
-class RecordingPrinter final : public platform::Printer {
-public:
-    enum class FailAt { nothing, image, end, follow };
-    explicit RecordingPrinter(FailAt failAt) : failAt_(failAt) {}
-
-    bool isReady() override { return true; }
-    QString name() const override { return "Office"; }
-    bool printWindowImage(QWidget& window) override {
-        calls << QString("image of %1 window dated \"%2\"")
-                     .arg(window.isVisible() ? "shown" : "hidden", caption(window, "lblDate"));
-        return failAt_ != FailAt::image;
-    }
-    void setPrintQuality(int quality) override { calls << QString("quality %1").arg(quality); }
-    int printQuality() const override { return 0; }
-    bool endDocument() override {
-        calls << "end";
-        return failAt_ != FailAt::end;
-    }
-    void followJob(std::function<void(const QString&)> done) override {
-        calls << "follow";
-        done(failAt_ == FailAt::follow ? "The printer \"Office\" aborted the job: out of paper."
-                                       : QString());
-    }
-    QString errorText() const override { return "The printer \"Office\" is out of paper."; }
-
-    QStringList calls;
-
-private:
-    FailAt failAt_;
-};
-
-class NoPrinter final : public platform::Printer {
-public:
-    bool isReady() override { return false; }
-    QString name() const override { return {}; }
-    bool printWindowImage(QWidget&) override {
-        ++pagesAsked;
-        return false;
-    }
-    void setPrintQuality(int) override {}
-    int printQuality() const override { return 0; }
-    bool endDocument() override { return true; }
-    void followJob(std::function<void(const QString&)> done) override { done({}); }
-    QString errorText() const override { return "No printer is set up on this computer."; }
-
-    int pagesAsked = 0;
-};
-
 }  // namespace
 
-Q_DECLARE_METATYPE(RecordingPrinter::FailAt)
+Q_DECLARE_METATYPE(fakes::RecordingPrinter::FailAt)
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -126,7 +77,7 @@ private slots:
         QVERIFY(dir_.isValid());
         services_ = std::make_unique<fakes::FakeServices>();
         pdfFile_ = dir_.filePath("page.pdf");
-        usePrinter(platform::makePdfPrinter(pdfFile_));
+        platform::services().printer = platform::makePdfPrinter(pdfFile_);
     }
 
     void cleanup() {
@@ -134,7 +85,6 @@ private slots:
             w->close();
         }
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-        platform::setPrinter(std::move(saved_));
         services_.reset();
         QFile::remove(pdfFile_);
     }
@@ -159,7 +109,7 @@ private slots:
     }
 
     void printedOnIsTheDayOfPrinting() {
-        services_->setToday({2030, 12, 31});
+        services_->clock->day = {2030, 12, 31};
         PrintResults(nullptr, bornIn2000());
         QVERIFY(pdfText(pdfFile_).contains("Printed On 12/31/2030"));
     }
@@ -226,28 +176,29 @@ private slots:
     }
 
     void printsInOrderAndReportsPrinterErrors_data() {
-        QTest::addColumn<RecordingPrinter::FailAt>("failAt");
+        QTest::addColumn<fakes::RecordingPrinter::FailAt>("failAt");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("reported");
         const QString image = "image of shown window dated \"Printed On 5/8/2001\"";
-        QTest::newRow("page printed") << RecordingPrinter::FailAt::nothing
+        QTest::newRow("page printed") << fakes::RecordingPrinter::FailAt::nothing
                                       << QStringList{image, "quality -3", "end", "follow"} << false;
         QTest::newRow("page refused")
-            << RecordingPrinter::FailAt::image << QStringList{image} << true;
-        QTest::newRow("job refused at the end")
-            << RecordingPrinter::FailAt::end << QStringList{image, "quality -3", "end"} << true;
+            << fakes::RecordingPrinter::FailAt::image << QStringList{image} << true;
+        QTest::newRow("job refused at the end") << fakes::RecordingPrinter::FailAt::end
+                                                << QStringList{image, "quality -3", "end"} << true;
         QTest::newRow("job given up after it was handed over")
-            << RecordingPrinter::FailAt::follow << QStringList{image, "quality -3", "end", "follow"}
-            << true;
+            << fakes::RecordingPrinter::FailAt::follow
+            << QStringList{image, "quality -3", "end", "follow"} << true;
     }
 
     void printsInOrderAndReportsPrinterErrors() {
-        QFETCH(RecordingPrinter::FailAt, failAt);
+        QFETCH(fakes::RecordingPrinter::FailAt, failAt);
         QFETCH(QStringList, calls);
         QFETCH(bool, reported);
-        auto printer = std::make_unique<RecordingPrinter>(failAt);
+        auto printer = std::make_unique<fakes::RecordingPrinter>();
+        printer->failAt = failAt;
         auto* recording = printer.get();
-        usePrinter(std::move(printer));
+        platform::services().printer = std::move(printer);
 
         PrintResults(nullptr, bornIn2000());
 
@@ -292,17 +243,17 @@ private slots:
         QFETCH(QString, chosenFile);
         QFETCH(QString, savedAs);
         QFETCH(QString, lastMessage);
-        auto printer = std::make_unique<NoPrinter>();
+        auto printer = std::make_unique<fakes::RecordingPrinter>();
+        printer->failAt = fakes::RecordingPrinter::FailAt::ready;
         auto* noPrinter = printer.get();
-        usePrinter(std::move(printer));
+        platform::services().printer = std::move(printer);
         services_->messages->confirmAnswer = wantsPdf;
         QTemporaryDir folder;
-        services_->messages->saveFile =
-            chosenFile.isEmpty() ? QString() : folder.filePath(chosenFile);
+        services_->files->chosen = chosenFile.isEmpty() ? QString() : folder.filePath(chosenFile);
 
         PrintResults(nullptr, bornIn2000());
 
-        QCOMPARE(noPrinter->pagesAsked, 0);
+        QCOMPARE(noPrinter->calls, QStringList());
         const auto& shown = services_->messages->shown;
         QVERIFY(!shown.empty());
         QVERIFY2(shown.front().text.contains("No printer is set up on this computer"),
@@ -321,17 +272,9 @@ private slots:
     }
 
 private:
-    void usePrinter(std::unique_ptr<platform::Printer> printer) {
-        auto previous = platform::setPrinter(std::move(printer));
-        if (!saved_) {
-            saved_ = std::move(previous);
-        }
-    }
-
     QTemporaryDir dir_;
     QString pdfFile_;
     std::unique_ptr<fakes::FakeServices> services_;
-    std::unique_ptr<platform::Printer> saved_;
 };
 
 QTEST_MAIN(PrintTest)

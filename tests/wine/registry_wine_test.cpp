@@ -102,19 +102,13 @@ private:
 
 class RealRegistry : public testing::Test {
 protected:
-    void SetUp() override {
-        auto counting = std::make_unique<CountingRegistry>(platform::makeSystemRegistry());
-        registry_ = counting.get();
-        saved_ = platform::replaceRegistry(std::move(counting));
+    platform::KeyValue read(const char* key, const char* value) {
+        return platform::ReadKeyValue(registry_, platform::kHkeyLocalMachine, key, value);
     }
-    void TearDown() override { platform::replaceRegistry(std::move(saved_)); }
+    int opens() const { return registry_.opens; }
+    int closes() const { return registry_.closes; }
 
-    int opens() const { return registry_->opens; }
-    int closes() const { return registry_->closes; }
-
-private:
-    CountingRegistry* registry_ = nullptr;
-    std::unique_ptr<platform::Registry> saved_;
+    CountingRegistry registry_{platform::makeSystemRegistry()};
 };
 
 struct Row {
@@ -139,8 +133,7 @@ TEST_F(RealRegistry, ReadsEachValueByTheSizeTheRegistryGave) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.key) + " : " + row.value);
-        const platform::KeyValue got =
-            platform::ReadKeyValue(platform::kHkeyLocalMachine, row.key, row.value);
+        const platform::KeyValue got = read(row.key, row.value);
         EXPECT_EQ(got.read, row.read);
         EXPECT_EQ(got.isText, row.isText);
         EXPECT_EQ(got.text.size(), row.text.size());
@@ -151,13 +144,11 @@ TEST_F(RealRegistry, ReadsEachValueByTheSizeTheRegistryGave) {
 }
 
 TEST_F(RealRegistry, MissingKeyIsNeverOpenedAndMissingValueLeavesItsKeyClosed) {
-    const platform::KeyValue noKey = platform::ReadKeyValue(
-        platform::kHkeyLocalMachine, R"(SOFTWARE\Morrowmark Wine Test\Nowhere)", "WithZero");
+    const platform::KeyValue noKey = read(R"(SOFTWARE\Morrowmark Wine Test\Nowhere)", "WithZero");
     EXPECT_FALSE(noKey.read);
     EXPECT_EQ(opens(), 0);
 
-    const platform::KeyValue noValue =
-        platform::ReadKeyValue(platform::kHkeyLocalMachine, kStoredKey, "Nothing");
+    const platform::KeyValue noValue = read(kStoredKey, "Nothing");
     EXPECT_FALSE(noValue.read);
     EXPECT_EQ(opens(), 1);
     EXPECT_EQ(closes(), 1);
@@ -166,7 +157,7 @@ TEST_F(RealRegistry, MissingKeyIsNeverOpenedAndMissingValueLeavesItsKeyClosed) {
 // Below the reader: what the layer passes on from the system for a text with no zero. The size
 // must count the stored bytes only, whatever the system writes into the room after them.
 TEST_F(RealRegistry, LayerReportsTheStoredSizeOfTextWithoutItsZero) {
-    platform::Registry& registry = platform::registry();
+    platform::Registry& registry = registry_;
     platform::RegKey key = 0;
     ASSERT_EQ(registry.openKey(platform::kHkeyLocalMachine, kUnterminatedKey, &key),
               platform::kRegSuccess);

@@ -11,7 +11,8 @@ namespace info {
 
 bool GetKeyValue(platform::RegKey keyRoot, const std::string& keyName, const std::string& subKeyRef,
                  QString& keyVal) {
-    const platform::KeyValue value = platform::ReadKeyValue(keyRoot, keyName, subKeyRef);
+    const platform::KeyValue value =
+        platform::ReadKeyValue(*platform::services().registry, keyRoot, keyName, subKeyRef);
     if (!value.read) {
         keyVal.clear();
         return false;

@@ -13,8 +13,8 @@ namespace info {
 
 // Reads one registry value as text into keyVal and says whether it was read.
 //
-// platform::ReadKeyValue does the reading and says how the bytes are cut and turned into text;
-// this only hands its text over.
+// platform::ReadKeyValue does the reading, in the program's registry, and says how the bytes are
+// cut and turned into text; this only hands its text over.
 // - REG_SZ and REG_DWORD: keyVal becomes the text ("&h010005" for 05 00 01 00, kept as it is,
 //   not turned into a decimal number).
 // - any other type: keyVal is left as it was, and the result is still true.

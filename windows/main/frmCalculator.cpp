@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QPainter>
-#include <QPointer>
 #include <QSet>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -24,8 +23,6 @@
 #include "windows/main/print_results.h"
 
 namespace {
-
-QPointer<frmCalculator> openWindow;
 
 QString q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -109,14 +106,9 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     setFixedSize(464, 334 + menuHeight);
     timHeart->start();
     timBreath->start();
-    openWindow = this;
 }
 
 frmCalculator::~frmCalculator() = default;
-
-frmCalculator* frmCalculator::current() {
-    return openWindow.data();
-}
 
 void frmCalculator::applyDesignFonts() {
     // Families that exist on the user's system and keep the proportions the layout was made for.

@@ -25,9 +25,6 @@ public:
     explicit frmCalculator(CalculatorState& state, QWidget* parent = nullptr);
     ~frmCalculator() override;
 
-    // The main window that is open now; Start Over replaces it with a new one.
-    static frmCalculator* current();
-
     // The answers as the controls hold them at this moment.
     mm::Answers gatherAnswers() const;
 

@@ -5,22 +5,18 @@
 #include <QPointer>
 
 #include "engine/calendar.h"
-#include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/windows.h"
 #include "windows/main/frmPrint.h"
 
 namespace {
 
-// Medium on the Windows print-quality scale.
-constexpr int kMediumQuality = -3;
-
 // One document of one page. Empty on success, else what went wrong.
 QString printPage(platform::Printer& printer, frmPrint& window) {
     if (!printer.printWindowImage(window)) {
         return printer.errorText();
     }
-    printer.setPrintQuality(kMediumQuality);
+    printer.setPrintQuality(platform::kMediumQuality);
     if (!printer.endDocument()) {
         return printer.errorText();
     }
@@ -34,14 +30,15 @@ QString withPdfSuffix(const QString& fileName) {
 
 void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const QString& why) {
     auto& box = *platform::services().messageBox;
+    auto& files = *platform::services().fileChooser;
     if (!box.confirm(parent, QStringLiteral("Your Deathday cannot be printed.\n\n") + why +
                                  QStringLiteral("\n\nWould you like to save the page as a PDF "
                                                 "file instead?"))) {
         return;
     }
     const QString chosen =
-        box.chooseSaveFile(parent, QStringLiteral("Save Your Personal Deathday"),
-                           QStringLiteral("Deathday.pdf"), QStringLiteral("PDF files (*.pdf)"));
+        files.chooseSaveFile(parent, QStringLiteral("Save Your Personal Deathday"),
+                             QStringLiteral("Deathday.pdf"), QStringLiteral("PDF files (*.pdf)"));
     if (chosen.isEmpty()) {
         return;
     }
@@ -76,7 +73,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
                        results.breathsLeft);
     platform::showModeless(window);
 
-    platform::Printer& printer = platform::printer();
+    platform::Printer& printer = *platform::services().printer;
     if (!printer.isReady()) {
         offerPdfInstead(parent, &window, printer.errorText());
         return;
