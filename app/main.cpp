@@ -5,13 +5,12 @@
 
 #include "app/startup.h"
 #include "engine/app_info.h"
+#include "platform/texts.h"
 #include "windows/main/calculator_state.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QString title = QString::fromUtf8(mm::AppInfo::title.data(),
-                                            static_cast<qsizetype>(mm::AppInfo::title.size()));
-    QApplication::setApplicationName(title);
+    QApplication::setApplicationName(platform::programTitle());
     // No display name: the toolkit would add it to every title bar, and the Help window's
     // caption must read exactly "Dialog Caption".
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -6,7 +6,7 @@
 #include <QIcon>
 
 #include "platform/pictures.h"
-#include "platform/windows.h"
+#include "platform/window_helpers.h"
 #include "windows/info/frmSplash.h"
 #include "windows/main/calculator_state.h"
 #include "windows/main/frmCalculator.h"

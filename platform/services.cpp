@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/app_info.h"
+#include "platform/texts.h"
 
 namespace platform {
 namespace {
@@ -23,9 +23,7 @@ public:
 };
 
 QString titleOrProgram(const QString& title) {
-    return title.isEmpty() ? QString::fromUtf8(mm::AppInfo::title.data(),
-                                               static_cast<qsizetype>(mm::AppInfo::title.size()))
-                           : title;
+    return title.isEmpty() ? programTitle() : title;
 }
 
 class QtMessageBox final : public MessageBox {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/windows.h"
+#include "platform/window_helpers.h"
 #include "ui_Dialog.h"
 #include "windows/info/publisher.h"
 
@@ -13,15 +13,15 @@ namespace {
 constexpr QPoint kPlace(184, 250);
 }  // namespace
 
-Dialog::Dialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Dialog>()) {
-    ui->setupUi(this);
+Dialog::Dialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Dialog>()) {
+    ui_->setupUi(this);
     platform::makeInformationWindow(*this, kPlace);
 
-    connect(ui->OKButton, &QPushButton::clicked, this, &Dialog::close);
-    ui->Label1->setText(helpText());
+    connect(ui_->OKButton, &QPushButton::clicked, this, &Dialog::close);
+    ui_->Label1->setText(helpText());
     // Show the address from its start, not scrolled to where a cursor would sit after typing it.
-    ui->Text1->setCursorPosition(0);
-    ui->OKButton->setFocus();
+    ui_->Text1->setCursorPosition(0);
+    ui_->OKButton->setFocus();
 }
 
 Dialog::~Dialog() = default;
@@ -52,8 +52,8 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (ui->OKButton->hasFocus()) {
-                ui->OKButton->click();
+            if (ui_->OKButton->hasFocus()) {
+                ui_->OKButton->click();
                 return;
             }
             break;

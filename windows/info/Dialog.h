@@ -23,5 +23,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::Dialog> ui;
+    std::unique_ptr<Ui::Dialog> ui_;
 };

@@ -5,7 +5,8 @@
 
 #include "engine/app_info.h"
 #include "platform/pictures.h"
-#include "platform/windows.h"
+#include "platform/texts.h"
+#include "platform/window_helpers.h"
 #include "ui_frmAbout.h"
 #include "windows/info/publisher.h"
 #include "windows/info/sysinfo.h"
@@ -13,37 +14,32 @@
 namespace {
 // Where the window opens on the screen, in pixels (2340 and 1935 twips).
 constexpr QPoint kPlace(156, 129);
-
-QString title() {
-    return QString::fromUtf8(mm::AppInfo::title.data(),
-                             static_cast<qsizetype>(mm::AppInfo::title.size()));
-}
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>()) {
-    ui->setupUi(this);
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmAbout>()) {
+    ui_->setupUi(this);
     platform::makeInformationWindow(*this, kPlace);
 
-    ui->picIcon->setPixmap(
+    ui_->picIcon->setPixmap(
         platform::takePixmap(QStringLiteral(":/icons/morrowmark-32.png"), *this));
-    ui->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
-    connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
+    ui_->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
+    connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
     load();
-    ui->cmdOK->setFocus();
+    ui_->cmdOK->setFocus();
 }
 
 frmAbout::~frmAbout() = default;
 
 void frmAbout::load() {
-    setWindowTitle(QStringLiteral("About ") + title());
-    ui->lblVersion->setText(QString::fromStdString(mm::VersionText()));
-    ui->lblTitle->setText(title());
-    ui->lblDescription->setText(
+    setWindowTitle(QStringLiteral("About ") + platform::programTitle());
+    ui_->lblVersion->setText(QString::fromStdString(mm::VersionText()));
+    ui_->lblTitle->setText(platform::programTitle());
+    ui_->lblDescription->setText(
         QString::fromLatin1(info::kCreationCredit) + QStringLiteral("\r\nContact: ") +
         QString::fromLatin1(info::kContactEmail) + QStringLiteral("\r\nUpdates: ") +
         QString::fromLatin1(info::kUpdatesAddress));
-    ui->lblDisclaimer->setText(
+    ui_->lblDisclaimer->setText(
         QStringLiteral("The information for this program is based on the average person. Make "
                        "sure your computer's clock is set to the correct date!"));
 }

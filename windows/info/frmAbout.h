@@ -20,5 +20,5 @@ private:
     void load();
     void onSysInfo();
 
-    std::unique_ptr<Ui::frmAbout> ui;
+    std::unique_ptr<Ui::frmAbout> ui_;
 };

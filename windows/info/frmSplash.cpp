@@ -9,6 +9,7 @@
 #include "engine/app_info.h"
 #include "platform/pictures.h"
 #include "platform/taskbar.h"
+#include "platform/texts.h"
 #include "ui_frmSplash.h"
 #include "windows/info/publisher.h"
 
@@ -19,8 +20,8 @@ constexpr int kTextRightEdge = 465;
 constexpr QColor kLinkBlue(77, 144, 254);
 }  // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSplash>()) {
-    ui->setupUi(this);
+frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmSplash>()) {
+    ui_->setupUi(this);
     // No title bar. Neither a splash-screen nor a tool window: some window managers never give
     // those the keyboard focus, and this one waits for a key. A dialog gets it everywhere, and
     // most task bars leave dialogs out. Closing it by other means still ends a program that has
@@ -31,18 +32,17 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     setFixedSize(size());
     applyFixedColours();
 
-    ui->lblVersion->setText(QString::fromStdString(mm::VersionText()));
-    ui->lblProductName->setText(QString::fromUtf8(
-        mm::AppInfo::title.data(), static_cast<qsizetype>(mm::AppInfo::title.size())));
+    ui_->lblVersion->setText(QString::fromStdString(mm::VersionText()));
+    ui_->lblProductName->setText(platform::programTitle());
     for (QLabel* label :
-         {ui->lblCompany_0, ui->lblVersion, ui->lblCompanyProduct, ui->lblProductName}) {
+         {ui_->lblCompany_0, ui_->lblVersion, ui_->lblCompanyProduct, ui_->lblProductName}) {
         growToText(*label);
     }
 
     // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap
     // cache after the splash has gone.
-    ui->imgLogo->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/logo.jpg"), *this));
-    ui->imgLogo->setToolTip(QString::fromUtf8(info::kPictureCredit));
+    ui_->imgLogo->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/logo.jpg"), *this));
+    ui_->imgLogo->setToolTip(QString::fromUtf8(info::kPictureCredit));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = frameGeometry();
@@ -62,11 +62,11 @@ void frmSplash::applyFixedColours() {
     black.setColor(QPalette::WindowText, Qt::white);
     setPalette(black);
     setAutoFillBackground(true);
-    ui->Frame1->setAutoFillBackground(true);
+    ui_->Frame1->setAutoFillBackground(true);
 
     QPalette link = black;
     link.setColor(QPalette::WindowText, kLinkBlue);
-    ui->lblCompany_0->setPalette(link);
+    ui_->lblCompany_0->setPalette(link);
 }
 
 // A label sized to its text grows to the right from its left edge; one that would run past the
@@ -96,7 +96,7 @@ void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QWidget* hit = childAt(event->position().toPoint());
-    if (hit == ui->Frame1 || hit == ui->imgLogo) {
+    if (hit == ui_->Frame1 || hit == ui_->imgLogo) {
         goOn();
     }
 }

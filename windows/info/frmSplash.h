@@ -31,6 +31,6 @@ private:
     void growToText(QLabel& label);
     void goOn();
 
-    std::unique_ptr<Ui::frmSplash> ui;
+    std::unique_ptr<Ui::frmSplash> ui_;
     bool continued_ = false;
 };

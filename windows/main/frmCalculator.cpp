@@ -16,7 +16,8 @@
 #include "platform/figures.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/windows.h"
+#include "platform/texts.h"
+#include "platform/window_helpers.h"
 #include "ui_frmCalculator.h"
 #include "windows/info/Dialog.h"
 #include "windows/info/frmAbout.h"
@@ -25,7 +26,7 @@
 namespace {
 
 QString q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return platform::toQString(text);
 }
 
 std::string s(const QString& text) {
@@ -55,9 +56,9 @@ constexpr int kResultsPage = 4;
 }  // namespace
 
 frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::frmCalculator>()), state_(state) {
-    ui->setupUi(this);
-    todayPlace_ = ui->lblToday->geometry();
+    : QMainWindow(parent), ui_(std::make_unique<Ui::frmCalculator>()), state_(state) {
+    ui_->setupUi(this);
+    todayPlace_ = ui_->lblToday->geometry();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -65,47 +66,47 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
 
     // The window's own colour shows only as the margin around the tabs: black, as the counter
     // boxes are, whatever the desktop's scheme.
-    QPalette frame = ui->centralwidget->palette();
+    QPalette frame = ui_->centralwidget->palette();
     frame.setColor(QPalette::Window, Qt::black);
-    ui->centralwidget->setPalette(frame);
-    ui->centralwidget->setAutoFillBackground(true);
+    ui_->centralwidget->setPalette(frame);
+    ui_->centralwidget->setAutoFillBackground(true);
 
     // A page's picture is decoded when the page is first shown.
-    showPagePicture(ui->SSTab1->currentIndex());
-    connect(ui->SSTab1, &QTabWidget::currentChanged, this, &frmCalculator::showPagePicture);
+    showPagePicture(ui_->SSTab1->currentIndex());
+    connect(ui_->SSTab1, &QTabWidget::currentChanged, this, &frmCalculator::showPagePicture);
     platform::onFirstPaint(*this, [this] {
         QMetaObject::invokeMethod(this, &frmCalculator::prepareResultsPage, Qt::QueuedConnection);
     });
 
     // The two lists that belong to the design show nothing until the load step chooses.
-    ui->cboSex->choose(-1);
-    ui->cboPersonality->choose(-1);
-    ui->cboMonth->setEditText(QStringLiteral("01"));
-    ui->cboDay->setEditText(QStringLiteral("01"));
-    ui->cboYear->setEditText(QStringLiteral("2000"));
+    ui_->cboSex->choose(-1);
+    ui_->cboPersonality->choose(-1);
+    ui_->cboMonth->setEditText(QStringLiteral("01"));
+    ui_->cboDay->setEditText(QStringLiteral("01"));
+    ui_->cboYear->setEditText(QStringLiteral("2000"));
 
-    timSecLeft = new QTimer(this);
-    timSecLeft->setObjectName(QStringLiteral("timSecLeft"));
-    timSecLeft->setInterval(1000);
-    timHeart = new QTimer(this);
-    timHeart->setObjectName(QStringLiteral("timHeart_1"));
-    timHeart->setInterval(857);
-    timBreath = new QTimer(this);
-    timBreath->setObjectName(QStringLiteral("timBreath"));
-    timBreath->setInterval(3456);
+    timSecLeft_ = new QTimer(this);
+    timSecLeft_->setObjectName(QStringLiteral("timSecLeft"));
+    timSecLeft_->setInterval(1000);
+    timHeart_ = new QTimer(this);
+    timHeart_->setObjectName(QStringLiteral("timHeart_1"));
+    timHeart_->setInterval(857);
+    timBreath_ = new QTimer(this);
+    timBreath_->setObjectName(QStringLiteral("timBreath"));
+    timBreath_->setInterval(3456);
 
-    ui->Label18->setSlider(ui->sldSleep);
+    ui_->Label18->setSlider(ui_->sldSleep);
     connectHandlers();
     nameForScreenReaders();
     // "&Calculate" shares its access key with the "&Controls" menu; on its page the button wins.
-    ui->menubar->installEventFilter(this);
-    ui->cmdNext4->installEventFilter(this);
+    ui_->menubar->installEventFilter(this);
+    ui_->cmdNext4->installEventFilter(this);
     Form_Load();
 
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(464, 334 + menuHeight);
-    timHeart->start();
-    timBreath->start();
+    timHeart_->start();
+    timBreath_->start();
 }
 
 frmCalculator::~frmCalculator() = default;
@@ -118,40 +119,42 @@ void frmCalculator::applyDesignFonts() {
         f.setBold(bold);
         return f;
     };
-    ui->Label2->setFont(font("Liberation Sans", 13.5));
-    ui->cmdNext4->setFont(font("Liberation Serif", 13.5));
-    ui->lblDOD->setFont(font("Liberation Sans", 12, true));
-    ui->Label22->setFont(font("Liberation Sans", 8.25, true));
-    ui->Label23->setFont(font("Liberation Sans", 8.25, true));
-    ui->lblSeconds->setFont(font("Liberation Sans", 18));
-    for (QLabel* fitted : {ui->Label19_0, ui->lblDOD, ui->Label22, ui->Label26, ui->lblChange1a,
-                           ui->lblChange2a, ui->Label25, ui->Label24, ui->lblsmallDOB}) {
+    ui_->Label2->setFont(font("Liberation Sans", 13.5));
+    ui_->cmdNext4->setFont(font("Liberation Serif", 13.5));
+    ui_->lblDOD->setFont(font("Liberation Sans", 12, true));
+    ui_->Label22->setFont(font("Liberation Sans", 8.25, true));
+    ui_->Label23->setFont(font("Liberation Sans", 8.25, true));
+    ui_->lblSeconds->setFont(font("Liberation Sans", 18));
+    for (QLabel* fitted :
+         {ui_->Label19_0, ui_->lblDOD, ui_->Label22, ui_->Label26, ui_->lblChange1a,
+          ui_->lblChange2a, ui_->Label25, ui_->Label24, ui_->lblsmallDOB}) {
         fitToText(fitted, Anchor::Left);
     }
-    centreOn(ui->lblToday, todayPlace_);
-    fitToText(ui->Label23, Anchor::Right);
-    fitToText(ui->lblsmallDOD, Anchor::Right);
+    centreOn(ui_->lblToday, todayPlace_);
+    fitToText(ui_->Label23, Anchor::Right);
+    fitToText(ui_->lblsmallDOD, Anchor::Right);
 }
 
 void frmCalculator::nameForScreenReaders() {
     using platform::nameFigure;
-    nameFigure(ui->lblDOD, ui->Label19_0,
+    nameFigure(ui_->lblDOD, ui_->Label19_0,
                QStringLiteral("Your predicted deathday and its weekday"));
-    nameFigure(ui->lblsmallDOB, ui->Label22,
+    nameFigure(ui_->lblsmallDOB, ui_->Label22,
                QStringLiteral("Your birthday, at the start of your personal timeline"));
-    nameFigure(ui->lblToday, QStringLiteral("Today"),
+    nameFigure(ui_->lblToday, QStringLiteral("Today"),
                QStringLiteral("Today, on your personal timeline"));
-    nameFigure(ui->lblsmallDOD, ui->Label23,
+    nameFigure(ui_->lblsmallDOD, ui_->Label23,
                QStringLiteral("Your deathday, at the end of your personal timeline"));
-    nameFigure(ui->lblSeconds, ui->Label26, QStringLiteral("Counts down every second"));
-    nameFigure(ui->lblChange1b, ui->lblChange1a, QStringLiteral("Counts up with every heart beat"));
-    nameFigure(ui->lblChange2b, ui->lblChange2a,
+    nameFigure(ui_->lblSeconds, ui_->Label26, QStringLiteral("Counts down every second"));
+    nameFigure(ui_->lblChange1b, ui_->lblChange1a,
+               QStringLiteral("Counts up with every heart beat"));
+    nameFigure(ui_->lblChange2b, ui_->lblChange2a,
                QStringLiteral("Counts down with every heart beat"));
-    nameFigure(ui->lblair1, ui->Label25, QStringLiteral("Counts up with every breath"));
-    nameFigure(ui->lblair2, ui->Label24, QStringLiteral("Counts down with every breath"));
+    nameFigure(ui_->lblair1, ui_->Label25, QStringLiteral("Counts up with every breath"));
+    nameFigure(ui_->lblair2, ui_->Label24, QStringLiteral("Counts down with every breath"));
 
-    ui->Label19_1->setBuddy(ui->LifeBar);
-    ui->LifeBar->setAccessibleName(QStringLiteral("Years lived"));
+    ui_->Label19_1->setBuddy(ui_->LifeBar);
+    ui_->LifeBar->setAccessibleName(QStringLiteral("Years lived"));
 
     // The sliders are read by the words of their scales, not as bare numbers.
     const auto describe = [](QSlider* slider, auto words) {
@@ -161,60 +164,60 @@ void frmCalculator::nameForScreenReaders() {
         update();
         connect(slider, &QSlider::valueChanged, slider, update);
     };
-    describe(ui->sldStress, [this](int value) {
-        const QString low = ui->Label3_0->text();
-        const QString medium = ui->Label3_1->text();
-        const QString high = ui->Label3_2->text();
-        const int middle = (ui->sldStress->minimum() + ui->sldStress->maximum()) / 2;
-        if (value == ui->sldStress->minimum()) {
+    describe(ui_->sldStress, [this](int value) {
+        const QString low = ui_->Label3_0->text();
+        const QString medium = ui_->Label3_1->text();
+        const QString high = ui_->Label3_2->text();
+        const int middle = (ui_->sldStress->minimum() + ui_->sldStress->maximum()) / 2;
+        if (value == ui_->sldStress->minimum()) {
             return low;
         }
         if (value == middle) {
             return medium;
         }
-        if (value == ui->sldStress->maximum()) {
+        if (value == ui_->sldStress->maximum()) {
             return high;
         }
         return QStringLiteral("%1, between %2 and %3")
             .arg(value)
             .arg(value < middle ? low : medium, value < middle ? medium : high);
     });
-    describe(ui->sldSleep, [](int hours) {
+    describe(ui_->sldSleep, [](int hours) {
         return hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);
     });
 }
 
 void frmCalculator::connectHandlers() {
-    connect(ui->SSTab1, &platform::SSTab::pageChanged, this, &frmCalculator::SSTab1_Click);
-    connect(ui->cmdNext, &QPushButton::clicked, this, [this] {
-        ui->SSTab1->setPageLocked(1, false);
-        ui->SSTab1->setShownPage(1);
-        ui->mnuPrevious->setEnabled(true);
+    connect(ui_->SSTab1, &platform::SSTab::pageChanged, this, &frmCalculator::SSTab1_Click);
+    connect(ui_->cmdNext, &QPushButton::clicked, this, [this] {
+        ui_->SSTab1->setPageLocked(1, false);
+        ui_->SSTab1->setShownPage(1);
+        ui_->mnuPrevious->setEnabled(true);
     });
-    connect(ui->cmdNext2, &QPushButton::clicked, this, [this] {
+    connect(ui_->cmdNext2, &QPushButton::clicked, this, [this] {
         for (int page : {0, 1, 2}) {
-            ui->SSTab1->setPageLocked(page, false);
+            ui_->SSTab1->setPageLocked(page, false);
         }
-        ui->SSTab1->setShownPage(2);
+        ui_->SSTab1->setShownPage(2);
     });
-    connect(ui->cmdNext3, &QPushButton::clicked, this, [this] {
+    connect(ui_->cmdNext3, &QPushButton::clicked, this, [this] {
         for (int page : {0, 1, 2, 3}) {
-            ui->SSTab1->setPageLocked(page, false);
+            ui_->SSTab1->setPageLocked(page, false);
         }
-        ui->SSTab1->setShownPage(3);
+        ui_->SSTab1->setShownPage(3);
     });
-    connect(ui->cmdNext4, &QPushButton::clicked, this, &frmCalculator::Calculate);
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(0); });
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(1); });
-    connect(ui->Command4, &QPushButton::clicked, this, [this] { ui->SSTab1->setShownPage(2); });
+    connect(ui_->cmdNext4, &QPushButton::clicked, this, &frmCalculator::Calculate);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { ui_->SSTab1->setShownPage(0); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] { ui_->SSTab1->setShownPage(1); });
+    connect(ui_->Command4, &QPushButton::clicked, this, [this] { ui_->SSTab1->setShownPage(2); });
 
-    connect(ui->mnuPrevious, &QAction::triggered, this, &frmCalculator::mnuPrevious_Click);
-    connect(ui->mnuNext, &QAction::triggered, this, &frmCalculator::mnuNext_Click);
-    connect(ui->mnuClear, &QAction::triggered, this, &frmCalculator::mnuClear_Click);
-    connect(ui->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
-    connect(ui->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
-    connect(ui->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
-    connect(ui->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
+    connect(ui_->mnuPrevious, &QAction::triggered, this, &frmCalculator::mnuPrevious_Click);
+    connect(ui_->mnuNext, &QAction::triggered, this, &frmCalculator::mnuNext_Click);
+    connect(ui_->mnuClear, &QAction::triggered, this, &frmCalculator::mnuClear_Click);
+    connect(ui_->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
+    connect(ui_->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
+    connect(ui_->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
+    connect(ui_->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 
     const auto onSelected = [this](QRadioButton* option, void (frmCalculator::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
@@ -223,77 +226,77 @@ void frmCalculator::connectHandlers() {
             }
         });
     };
-    onSelected(ui->optDrink, &frmCalculator::optDrink_Click);
-    onSelected(ui->optNoDrink, &frmCalculator::optNoDrink_Click);
-    onSelected(ui->optDrugs, &frmCalculator::optDrugs_Click);
-    onSelected(ui->optNoDrugs, &frmCalculator::optNoDrugs_Click);
+    onSelected(ui_->optDrink, &frmCalculator::optDrink_Click);
+    onSelected(ui_->optNoDrink, &frmCalculator::optNoDrink_Click);
+    onSelected(ui_->optDrugs, &frmCalculator::optDrugs_Click);
+    onSelected(ui_->optNoDrugs, &frmCalculator::optNoDrugs_Click);
 
-    connect(timSecLeft, &QTimer::timeout, this, &frmCalculator::timSecLeft_Timer);
-    connect(timHeart, &QTimer::timeout, this, [this] { timHeart_Timer(1); });
-    connect(timBreath, &QTimer::timeout, this, &frmCalculator::timBreath_Timer);
+    connect(timSecLeft_, &QTimer::timeout, this, &frmCalculator::timSecLeft_Timer);
+    connect(timHeart_, &QTimer::timeout, this, [this] { timHeart_Timer(1); });
+    connect(timBreath_, &QTimer::timeout, this, &frmCalculator::timBreath_Timer);
 }
 
 void frmCalculator::Form_Load() {
-    ui->lblDescription->setText(
+    ui_->lblDescription->setText(
         QStringLiteral("Morrowmark predicts the day that you will die by asking you questions "
                        "about your life. ") +
         QStringLiteral("Enter your birthday below and press next. You will be asked more "
                        "questions to better our prediction in your personal Deathday."));
-    ui->SSTab1->setShownPage(0);
+    ui_->SSTab1->setShownPage(0);
     for (int page : {1, 2, 3, 4}) {
-        ui->SSTab1->setPageLocked(page, true);
+        ui_->SSTab1->setPageLocked(page, true);
     }
-    ui->cboSex->choose(0);
+    ui_->cboSex->choose(0);
 
     const auto fill = [](platform::ChoiceBox* box, const std::vector<std::string>& entries) {
         for (const std::string& entry : entries) {
             box->appendChoice(q(entry));
         }
     };
-    fill(ui->cboMonth, mm::MonthList());
-    fill(ui->cboDay, mm::DayList());
-    fill(ui->cboYear, mm::YearList());
-    fill(ui->cboExercise, mm::ExerciseList());
-    fill(ui->cboSmoke, mm::SmokeList());
+    fill(ui_->cboMonth, mm::MonthList());
+    fill(ui_->cboDay, mm::DayList());
+    fill(ui_->cboYear, mm::YearList());
+    fill(ui_->cboExercise, mm::ExerciseList());
+    fill(ui_->cboSmoke, mm::SmokeList());
 }
 
 mm::Answers frmCalculator::gatherAnswers() const {
     mm::Answers a;
-    a.BirthMonth = s(ui->cboMonth->answerText());
-    a.BirthDay = s(ui->cboDay->answerText());
-    a.BirthYear = s(ui->cboYear->answerText());
-    a.Sex = ui->cboSex->position();
-    a.Exercise = ui->cboExercise->position();
-    a.Overweight = ui->optOver->isChecked();
-    a.HeartAttack = ui->optHeartAttack->isChecked();
-    a.Vege = ui->chkVege->isChecked();
-    a.Meat = ui->chkMeat->isChecked();
-    a.Poultry = ui->chkPoultry->isChecked();
-    a.JunkFood = ui->chkJunkFood->isChecked();
-    a.Vitamins = ui->chkVitamins->isChecked();
-    a.Coffee = ui->chkCoffee->isChecked();
-    a.Fish = ui->chkFish->isChecked();
-    a.Stress = ui->sldStress->value();
-    a.Drinks = s(ui->txtDrinks->text());
-    a.Smoke = ui->cboSmoke->position();
-    a.Drugs = ui->optDrugs->isChecked();
-    a.Coke = ui->chkCoke->isChecked();
-    a.MJ = ui->chkMJ->isChecked();
-    a.Acid = ui->chkAcid->isChecked();
-    a.Weed = ui->chkWeed->isChecked();
-    a.Ecstasy = ui->chkEcstasy->isChecked();
-    a.Heroin = ui->chkHeroin->isChecked();
-    a.Personality = ui->cboPersonality->position();
-    a.Sleep = ui->sldSleep->value();
-    a.Pet = ui->optPet->isChecked();
-    a.Diabetes = ui->chkDiabetes->isChecked();
-    a.HeartDisease = ui->chkHeartDisease->isChecked();
-    a.Cancer = ui->chkCancer->isChecked();
+    a.BirthMonth = s(ui_->cboMonth->answerText());
+    a.BirthDay = s(ui_->cboDay->answerText());
+    a.BirthYear = s(ui_->cboYear->answerText());
+    a.Sex = ui_->cboSex->position();
+    a.Exercise = ui_->cboExercise->position();
+    a.Overweight = ui_->optOver->isChecked();
+    a.HeartAttack = ui_->optHeartAttack->isChecked();
+    a.Vege = ui_->chkVege->isChecked();
+    a.Meat = ui_->chkMeat->isChecked();
+    a.Poultry = ui_->chkPoultry->isChecked();
+    a.JunkFood = ui_->chkJunkFood->isChecked();
+    a.Vitamins = ui_->chkVitamins->isChecked();
+    a.Coffee = ui_->chkCoffee->isChecked();
+    a.Fish = ui_->chkFish->isChecked();
+    a.Stress = ui_->sldStress->value();
+    a.Drinks = s(ui_->txtDrinks->text());
+    a.Smoke = ui_->cboSmoke->position();
+    a.Drugs = ui_->optDrugs->isChecked();
+    a.Coke = ui_->chkCoke->isChecked();
+    a.MJ = ui_->chkMJ->isChecked();
+    a.Acid = ui_->chkAcid->isChecked();
+    a.Weed = ui_->chkWeed->isChecked();
+    a.Ecstasy = ui_->chkEcstasy->isChecked();
+    a.Heroin = ui_->chkHeroin->isChecked();
+    a.Personality = ui_->cboPersonality->position();
+    a.Sleep = ui_->sldSleep->value();
+    a.Pet = ui_->optPet->isChecked();
+    a.Diabetes = ui_->chkDiabetes->isChecked();
+    a.HeartDisease = ui_->chkHeartDisease->isChecked();
+    a.Cancer = ui_->chkCancer->isChecked();
     return a;
 }
 
 void frmCalculator::SSTab1_Click() {
-    if (ui->SSTab1->shownPage() == kResultsPage) {
+    if (ui_->SSTab1->shownPage() == kResultsPage) {
         Calculate();
     }
 }
@@ -312,14 +315,14 @@ void frmCalculator::Calculate() {
         return;
     }
 
-    ui->SSTab1->setPageLocked(kResultsPage, false);
+    ui_->SSTab1->setPageLocked(kResultsPage, false);
     // When another page was shown, this runs Calculate once more, nested, before it returns; that
     // inner run finds the results page shown and does all the work. This run then does it again.
-    ui->SSTab1->setShownPage(kResultsPage);
+    ui_->SSTab1->setShownPage(kResultsPage);
     if (ending_) {
         return;
     }
-    ui->mnuNext->setEnabled(false);
+    ui_->mnuNext->setEnabled(false);
 
     state_.DOB = p.DOB;
     state_.LifeYears = mm::NumberText(p.LifeYears);
@@ -338,29 +341,30 @@ void frmCalculator::Calculate() {
         return;
     }
 
-    ui->lblDOD->setText(q(p.DeathdayText));
-    fitToText(ui->lblDOD, Anchor::Left);
-    ui->lblsmallDOD->setText(ui->lblDOD->text());
-    fitToText(ui->lblsmallDOD, Anchor::Right);
-    ui->lblsmallDOB->setText(q(p.BirthdayText));
-    fitToText(ui->lblsmallDOB, Anchor::Left);
-    ui->lblToday->setText(q(p.TodayText));
-    centreOn(ui->lblToday, todayPlace_);
+    ui_->lblDOD->setText(q(p.DeathdayText));
+    fitToText(ui_->lblDOD, Anchor::Left);
+    ui_->lblsmallDOD->setText(ui_->lblDOD->text());
+    fitToText(ui_->lblsmallDOD, Anchor::Right);
+    ui_->lblsmallDOB->setText(q(p.BirthdayText));
+    fitToText(ui_->lblsmallDOB, Anchor::Left);
+    ui_->lblToday->setText(q(p.TodayText));
+    centreOn(ui_->lblToday, todayPlace_);
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.
-    ui->LifeBar->setMaximumValue(p.BarMax);
-    ui->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
-    ui->LifeBar->setAccessibleDescription(QStringLiteral("%1 of %2 years lived")
-                                              .arg(q(mm::NumberText(ui->LifeBar->currentValue())),
-                                                   q(mm::NumberText(ui->LifeBar->maximumValue()))));
-    for (QLabel* written : {ui->lblDOD, ui->lblsmallDOD, ui->lblsmallDOB, ui->lblToday}) {
+    ui_->LifeBar->setMaximumValue(p.BarMax);
+    ui_->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
+    ui_->LifeBar->setAccessibleDescription(
+        QStringLiteral("%1 of %2 years lived")
+            .arg(q(mm::NumberText(ui_->LifeBar->currentValue())),
+                 q(mm::NumberText(ui_->LifeBar->maximumValue()))));
+    for (QLabel* written : {ui_->lblDOD, ui_->lblsmallDOD, ui_->lblsmallDOB, ui_->lblToday}) {
         platform::figureChanged(written, platform::FigureChange::Once);
     }
 
-    timSecLeft->start();
+    timSecLeft_->start();
     state_.counters.StartSeconds(p);
-    ui->mnuPrint->setEnabled(true);
+    ui_->mnuPrint->setEnabled(true);
 }
 
 void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
@@ -368,24 +372,24 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
     QWidget* box = nullptr;
     switch (problem.field()) {
         case mm::AnswerField::BirthMonth:
-            box = ui->cboMonth;
+            box = ui_->cboMonth;
             break;
         case mm::AnswerField::BirthDay:
-            box = ui->cboDay;
+            box = ui_->cboDay;
             break;
         case mm::AnswerField::BirthYear:
-            box = ui->cboYear;
+            box = ui_->cboYear;
             break;
         case mm::AnswerField::Sex:
-            box = ui->cboSex;
+            box = ui_->cboSex;
             break;
         case mm::AnswerField::Drinks:
-            box = ui->txtDrinks;
+            box = ui_->txtDrinks;
             break;
     }
-    for (int page = 0; page < ui->SSTab1->count(); ++page) {
-        if (ui->SSTab1->widget(page)->isAncestorOf(box)) {
-            ui->SSTab1->setShownPage(page);
+    for (int page = 0; page < ui_->SSTab1->count(); ++page) {
+        if (ui_->SSTab1->widget(page)->isAncestorOf(box)) {
+            ui_->SSTab1->setShownPage(page);
             break;
         }
     }
@@ -393,48 +397,48 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
 }
 
 void frmCalculator::timSecLeft_Timer() {
-    ui->lblSeconds->setText(q(state_.counters.TickSeconds()));
-    platform::figureChanged(ui->lblSeconds, platform::FigureChange::Tick);
+    ui_->lblSeconds->setText(q(state_.counters.TickSeconds()));
+    platform::figureChanged(ui_->lblSeconds, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timHeart_Timer(int /*index*/) {
     const mm::CounterPair shown = state_.counters.TickHeart();
-    ui->lblChange1b->setText(q(shown.had));
-    ui->lblChange2b->setText(q(shown.left));
-    platform::figureChanged(ui->lblChange1b, platform::FigureChange::Tick);
-    platform::figureChanged(ui->lblChange2b, platform::FigureChange::Tick);
+    ui_->lblChange1b->setText(q(shown.had));
+    ui_->lblChange2b->setText(q(shown.left));
+    platform::figureChanged(ui_->lblChange1b, platform::FigureChange::Tick);
+    platform::figureChanged(ui_->lblChange2b, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timBreath_Timer() {
     const mm::CounterPair shown = state_.counters.TickBreath();
-    ui->lblair1->setText(q(shown.had));
-    ui->lblair2->setText(q(shown.left));
-    platform::figureChanged(ui->lblair1, platform::FigureChange::Tick);
-    platform::figureChanged(ui->lblair2, platform::FigureChange::Tick);
+    ui_->lblair1->setText(q(shown.had));
+    ui_->lblair2->setText(q(shown.left));
+    platform::figureChanged(ui_->lblair1, platform::FigureChange::Tick);
+    platform::figureChanged(ui_->lblair2, platform::FigureChange::Tick);
 }
 
 void frmCalculator::mnuPrevious_Click() {
-    const int page = ui->SSTab1->shownPage();
+    const int page = ui_->SSTab1->shownPage();
     if (page > 0) {
-        ui->SSTab1->setShownPage(page - 1);
-        ui->SSTab1->setPageLocked(ui->SSTab1->shownPage(), false);
-        ui->mnuNext->setEnabled(true);
+        ui_->SSTab1->setShownPage(page - 1);
+        ui_->SSTab1->setPageLocked(ui_->SSTab1->shownPage(), false);
+        ui_->mnuNext->setEnabled(true);
     } else {
-        ui->mnuPrevious->setEnabled(false);
+        ui_->mnuPrevious->setEnabled(false);
     }
 }
 
 void frmCalculator::mnuNext_Click() {
-    const int page = ui->SSTab1->shownPage();
+    const int page = ui_->SSTab1->shownPage();
     if (page < kResultsPage) {
-        ui->SSTab1->setShownPage(page + 1);
+        ui_->SSTab1->setShownPage(page + 1);
         if (ending_) {
             return;
         }
-        ui->SSTab1->setPageLocked(ui->SSTab1->shownPage(), false);
-        ui->mnuPrevious->setEnabled(true);
+        ui_->SSTab1->setPageLocked(ui_->SSTab1->shownPage(), false);
+        ui_->mnuPrevious->setEnabled(true);
     } else {
-        ui->mnuNext->setEnabled(false);
+        ui_->mnuNext->setEnabled(false);
     }
 }
 
@@ -449,39 +453,39 @@ void frmCalculator::mnuExit_Click() {
 
 void frmCalculator::mnuPrint_Click() {
     PrintedResults shown;
-    shown.deathday = ui->lblDOD->text();
-    shown.smallBirthday = ui->lblsmallDOB->text();
-    shown.today = ui->lblToday->text();
-    shown.smallDeathday = ui->lblsmallDOD->text();
-    shown.barValue = ui->LifeBar->currentValue();
-    shown.seconds = ui->lblSeconds->text();
-    shown.beatsHad = ui->lblChange1b->text();
-    shown.beatsLeft = ui->lblChange2b->text();
-    shown.breathsHad = ui->lblair1->text();
-    shown.breathsLeft = ui->lblair2->text();
+    shown.deathday = ui_->lblDOD->text();
+    shown.smallBirthday = ui_->lblsmallDOB->text();
+    shown.today = ui_->lblToday->text();
+    shown.smallDeathday = ui_->lblsmallDOD->text();
+    shown.barValue = ui_->LifeBar->currentValue();
+    shown.seconds = ui_->lblSeconds->text();
+    shown.beatsHad = ui_->lblChange1b->text();
+    shown.beatsLeft = ui_->lblChange2b->text();
+    shown.breathsHad = ui_->lblair1->text();
+    shown.breathsLeft = ui_->lblair2->text();
     PrintResults(this, shown);
 }
 
 void frmCalculator::optDrink_Click() {
-    ui->Label4->setVisible(true);
-    ui->txtDrinks->setVisible(true);
+    ui_->Label4->setVisible(true);
+    ui_->txtDrinks->setVisible(true);
 }
 
 void frmCalculator::optNoDrink_Click() {
-    ui->Label4->setVisible(false);
-    ui->txtDrinks->setVisible(false);
-    ui->txtDrinks->clear();
+    ui_->Label4->setVisible(false);
+    ui_->txtDrinks->setVisible(false);
+    ui_->txtDrinks->clear();
 }
 
 std::array<QCheckBox*, 6> frmCalculator::drugBoxes() const {
-    return {ui->chkCoke, ui->chkMJ, ui->chkAcid, ui->chkWeed, ui->chkEcstasy, ui->chkHeroin};
+    return {ui_->chkCoke, ui_->chkMJ, ui_->chkAcid, ui_->chkWeed, ui_->chkEcstasy, ui_->chkHeroin};
 }
 
 void frmCalculator::optDrugs_Click() {
     for (QCheckBox* drug : drugBoxes()) {
         drug->setVisible(true);
     }
-    ui->Label16->setVisible(true);
+    ui_->Label16->setVisible(true);
 }
 
 void frmCalculator::optNoDrugs_Click() {
@@ -489,7 +493,7 @@ void frmCalculator::optNoDrugs_Click() {
     for (QCheckBox* drug : drugs) {
         drug->setVisible(false);
     }
-    ui->Label16->setVisible(false);
+    ui_->Label16->setVisible(false);
     for (QCheckBox* drug : drugs) {
         drug->setChecked(false);
     }
@@ -501,8 +505,8 @@ void frmCalculator::endProgram() {
 }
 
 void frmCalculator::showPagePicture(int page) {
-    for (QLabel* picture : {ui->Image1, ui->Image3, ui->Image2, ui->Image4, ui->Image5}) {
-        if (ui->SSTab1->indexOf(picture->parentWidget()) == page && picture->pixmap().isNull()) {
+    for (QLabel* picture : {ui_->Image1, ui_->Image3, ui_->Image2, ui_->Image4, ui_->Image5}) {
+        if (ui_->SSTab1->indexOf(picture->parentWidget()) == page && picture->pixmap().isNull()) {
             picture->setPixmap(
                 platform::takePixmap(QStringLiteral(":/pictures/page%1.jpg").arg(page), *picture));
         }
@@ -515,9 +519,9 @@ void frmCalculator::showPagePicture(int page) {
 void frmCalculator::prepareResultsPage() {
     showPagePicture(kResultsPage);
     const qreal ratio = devicePixelRatioF();
-    QImage scratch(ui->Image5->size() * ratio, QImage::Format_RGB32);
+    QImage scratch(ui_->Image5->size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
-    ui->Image5->render(&scratch);
+    ui_->Image5->render(&scratch);
 
     static const QString kGlyphs = [] {
         QString printable;
@@ -529,7 +533,7 @@ void frmCalculator::prepareResultsPage() {
     constexpr qsizetype kLine = 16;
     QPainter painter(&scratch);
     QSet<QString> seen;
-    for (const QWidget* shown : ui->SSTab1->widget(kResultsPage)->findChildren<QWidget*>()) {
+    for (const QWidget* shown : ui_->SSTab1->widget(kResultsPage)->findChildren<QWidget*>()) {
         const QFont font = shown->font();
         if (seen.contains(font.key())) {
             continue;
@@ -543,9 +547,9 @@ void frmCalculator::prepareResultsPage() {
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Shortcut && ui->cmdNext4->isVisible() &&
-        static_cast<QShortcutEvent*>(event)->key() == ui->cmdNext4->shortcut()) {
-        ui->cmdNext4->animateClick();
+    if (event->type() == QEvent::Shortcut && ui_->cmdNext4->isVisible() &&
+        static_cast<QShortcutEvent*>(event)->key() == ui_->cmdNext4->shortcut()) {
+        ui_->cmdNext4->animateClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -553,8 +557,8 @@ bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCalculator::closeEvent(QCloseEvent* event) {
     // The window is deleted later; its timers must not tick the kept counters in the meantime.
-    timSecLeft->stop();
-    timHeart->stop();
-    timBreath->stop();
+    timSecLeft_->stop();
+    timHeart_->stop();
+    timBreath_->stop();
     QMainWindow::closeEvent(event);
 }

@@ -62,11 +62,11 @@ private:
     void showUnreadable(const mm::UnreadableAnswer& problem);
     void endProgram();
 
-    std::unique_ptr<Ui::frmCalculator> ui;
+    std::unique_ptr<Ui::frmCalculator> ui_;
     CalculatorState& state_;
-    QTimer* timSecLeft;
-    QTimer* timHeart;
-    QTimer* timBreath;
+    QTimer* timSecLeft_;
+    QTimer* timHeart_;
+    QTimer* timBreath_;
     // Where the design centres today's date over the timeline.
     QRect todayPlace_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and

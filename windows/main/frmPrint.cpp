@@ -8,7 +8,7 @@
 
 #include "platform/pictures.h"
 #include "platform/taskbar.h"
-#include "platform/windows.h"
+#include "platform/window_helpers.h"
 #include "ui_frmPrint.h"
 
 namespace {

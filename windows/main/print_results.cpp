@@ -6,7 +6,7 @@
 
 #include "engine/calendar.h"
 #include "platform/services.h"
-#include "platform/windows.h"
+#include "platform/window_helpers.h"
 #include "windows/main/frmPrint.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/windows.h"
+#include "platform/window_helpers.h"
 
 #include <QApplication>
 #include <QEvent>

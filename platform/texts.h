@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The engine's texts as the windows show them.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "engine/app_info.h"
+
+namespace platform {
+
+// The engine writes its texts in UTF-8.
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's name, as the splash, About, message boxes and the desktop show it.
+inline QString programTitle() {
+    return toQString(mm::AppInfo::title);
+}
+
+}  // namespace platform
