@@ -74,13 +74,13 @@ void AboutTest::keysCloseItOrPressSystemInfo_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("looksForTheTool");
-    QTest::newRow("Escape closes it") << "cmdOK" << Qt::Key_Escape << true << false;
-    QTest::newRow("Enter closes it") << "cmdOK" << Qt::Key_Return << true << false;
-    QTest::newRow("Escape on System Info closes it")
-        << "cmdSysInfo" << Qt::Key_Escape << true << false;
-    QTest::newRow("Enter on System Info presses it")
-        << "cmdSysInfo" << Qt::Key_Return << false << true;
-    QTest::newRow("Alt+S presses System Info") << "cmdOK" << Qt::Key_S << false << true;
+    // clang-format off
+    QTest::newRow("Escape closes it")                << "cmdOK"      << Qt::Key_Escape << true  << false;
+    QTest::newRow("Enter closes it")                 << "cmdOK"      << Qt::Key_Return << true  << false;
+    QTest::newRow("Escape on System Info closes it") << "cmdSysInfo" << Qt::Key_Escape << true  << false;
+    QTest::newRow("Enter on System Info presses it") << "cmdSysInfo" << Qt::Key_Return << false << true;
+    QTest::newRow("Alt+S presses System Info")       << "cmdOK"      << Qt::Key_S      << false << true;
+    // clang-format on
 }
 
 void AboutTest::keysCloseItOrPressSystemInfo() {
@@ -184,26 +184,28 @@ void AboutTest::startsTheToolOrSaysItIsUnavailable_data() {
 
     const auto text = platform::kRegSz;
     const QByteArray tool = withZero("/opt/msinfo/msinfo32");
+    // clang-format off
     QTest::newRow("PATH text starts the tool without reading the second key")
-        << true << text << tool << "file" << true << "PATH" << false;
+        << true  << text                   << tool                  << "file"    << true  << "PATH"   << false;
     QTest::newRow("PATH that will not start gives the message")
-        << true << text << tool << "file" << false << "PATH" << false;
+        << true  << text                   << tool                  << "file"    << false << "PATH"   << false;
     QTest::newRow("PATH of another type gives the message without reading the second key")
-        << true << platform::kRegExpandSz << tool << "file" << true << "" << false;
+        << true  << platform::kRegExpandSz << tool                  << "file"    << true  << ""       << false;
     QTest::newRow("PATH with no data gives the message without reading the second key")
-        << true << text << QByteArray() << "file" << true << "" << false;
+        << true  << text                   << QByteArray()          << "file"    << true  << ""       << false;
     QTest::newRow("PATH too long falls back to the folder")
-        << true << text << QByteArray(1025, 'x') << "file" << true << "folder" << true;
+        << true  << text                   << QByteArray(1025, 'x') << "file"    << true  << "folder" << true;
     QTest::newRow("no PATH and the folder's tool starts")
-        << false << text << QByteArray() << "file" << true << "folder" << true;
+        << false << text                   << QByteArray()          << "file"    << true  << "folder" << true;
     QTest::newRow("no PATH and the folder's tool will not start gives the message")
-        << false << text << QByteArray() << "file" << false << "folder" << true;
+        << false << text                   << QByteArray()          << "file"    << false << "folder" << true;
     QTest::newRow("no PATH and the folder has no tool gives the message")
-        << false << text << QByteArray() << "nothing" << true << "" << true;
+        << false << text                   << QByteArray()          << "nothing" << true  << ""       << true;
     QTest::newRow("no PATH and a folder in the tool's place gives the message")
-        << false << text << QByteArray() << "folder" << true << "" << true;
+        << false << text                   << QByteArray()          << "folder"  << true  << ""       << true;
     QTest::newRow("neither value gives the message")
-        << false << text << QByteArray() << "" << true << "" << true;
+        << false << text                   << QByteArray()          << ""        << true  << ""       << true;
+    // clang-format on
 }
 
 void AboutTest::startsTheToolOrSaysItIsUnavailable() {

@@ -21,6 +21,7 @@
 #include "fakes.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "shown_windows.h"
 #include "windows/main/frmCalculator.h"
 
 namespace {
@@ -30,18 +31,6 @@ constexpr mm::CalendarDate kToday{2001, 5, 8};
 // How the user runs Calculate, and how they leave a box after typing into it.
 enum class Way { Button, F2, Tab };
 enum class Leave { None, TabKey, Enter };
-
-// The main windows that are open, found as the user would see them: Start Over builds a new one.
-QList<frmCalculator*> shownMainWindows() {
-    QList<frmCalculator*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* calculator = qobject_cast<frmCalculator*>(w);
-            calculator && calculator->isVisible()) {
-            shown << calculator;
-        }
-    }
-    return shown;
-}
 
 }  // namespace
 
@@ -55,6 +44,7 @@ private:
     std::unique_ptr<fakes::FakeServices> fakes_;
     std::unique_ptr<CalculatorState> state_;
     QPointer<frmCalculator> window_;
+    QStringList timersAtStart_;
 
     template <class T = QWidget>
     T* control(const char* name) const {
@@ -86,6 +76,20 @@ private:
         click("cmdNext2");
         click("cmdNext3");
     }
+    // The counters tick here only when a test calls their handlers: the window's own timers are
+    // stopped, so that a slow machine cannot add a tick while a test waits. Returns the names of
+    // those that were running.
+    QStringList stopRealTimers() const {
+        QStringList running;
+        for (const char* name : {"timSecLeft", "timHeart_1", "timBreath"}) {
+            auto* timer = control<QTimer>(name);
+            if (timer->isActive()) {
+                running << QLatin1String(name);
+                timer->stop();
+            }
+        }
+        return running;
+    }
     void choose(const char* box, int position) const {
         control<platform::ChoiceBox>(box)->choose(position);
     }
@@ -101,12 +105,13 @@ private slots:
         fakes_ = std::make_unique<fakes::FakeServices>(kToday);
         state_ = std::make_unique<CalculatorState>();
         window_ = new frmCalculator(*state_);
+        timersAtStart_ = stopRealTimers();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
     void cleanup() {
         // Start Over leaves a window the test did not build.
-        for (frmCalculator* open : shownMainWindows()) {
+        for (frmCalculator* open : shownWindows<frmCalculator>()) {
             delete open;
         }
         delete window_;
@@ -144,24 +149,22 @@ private slots:
         QVERIFY(!action("mnuPrint")->isEnabled());
         QVERIFY(!action("mnuPrevious")->isEnabled());
         QVERIFY(action("mnuNext")->isEnabled());
-        QVERIFY(!control<QTimer>("timSecLeft")->isActive());
-        QVERIFY(control<QTimer>("timHeart_1")->isActive());
-        QVERIFY(control<QTimer>("timBreath")->isActive());
+        // The heart and breath counters run from the start; the seconds wait for a calculation.
+        QCOMPARE(timersAtStart_, (QStringList{"timHeart_1", "timBreath"}));
         QCOMPARE(caption("lblDescription"),
                  QStringLiteral("Morrowmark predicts the day that you will die by asking you "
                                 "questions about your life. Enter your birthday below and press "
                                 "next. You will be asked more questions to better our prediction "
                                 "in your personal Deathday."));
-        QCOMPARE(mm::Answers{}.BirthYear, window_->gatherAnswers().BirthYear);
+        QCOMPARE(window_->gatherAnswers().BirthYear, std::string("2000"));
     }
 
     void untouchedAnswersReadAsTheStartingAnswers() {
         reachPage3();
         const mm::Answers read = window_->gatherAnswers();
-        const mm::Answers start;
-        QCOMPARE(read.BirthMonth, start.BirthMonth);
-        QCOMPARE(read.BirthDay, start.BirthDay);
-        QCOMPARE(read.BirthYear, start.BirthYear);
+        QCOMPARE(read.BirthMonth, std::string("01"));
+        QCOMPARE(read.BirthDay, std::string("01"));
+        QCOMPARE(read.BirthYear, std::string("2000"));
         QCOMPARE(read.Sex, 0);
         QCOMPARE(read.Exercise, -1);
         QCOMPARE(read.Smoke, -1);
@@ -312,27 +315,26 @@ private slots:
 
         reachPage3();
         click("cmdNext4");
+        stopRealTimers();
         QCOMPARE(caption("lblSeconds"), QStringLiteral("Calculating Second Left"));
         QCOMPARE(caption("lblChange1b"), QStringLiteral("1"));  // until the next tick
 
-        const double daysLeft = std::stod(state_->DaysLeft);
+        // 493 days lived and 26,091 left; 86,400 seconds, 108,000 beats and 25,000 breaths a day.
         window_->timSecLeft_Timer();
-        QCOMPARE(caption("lblSeconds"),
-                 QString::fromStdString(mm::GroupedWholeText(86400 * daysLeft - 1)));
+        QCOMPARE(caption("lblSeconds"), QStringLiteral("2,254,262,399"));
         window_->timHeart_Timer(1);
         window_->timHeart_Timer(1);
-        QCOMPARE(caption("lblChange1b"), QStringLiteral("53,244,002"));  // 108000 x 493 + 2
-        QCOMPARE(caption("lblChange2b"),
-                 QString::fromStdString(mm::GroupedWholeText(108000 * daysLeft - 2)));
+        QCOMPARE(caption("lblChange1b"), QStringLiteral("53,244,002"));
+        QCOMPARE(caption("lblChange2b"), QStringLiteral("2,817,827,998"));
         window_->timBreath_Timer();
-        QCOMPARE(caption("lblair1"), QStringLiteral("12,325,001"));  // 25000 x 493 + 1
-        QCOMPARE(caption("lblair2"),
-                 QString::fromStdString(mm::GroupedWholeText(25000 * daysLeft - 1)));
+        QCOMPARE(caption("lblair1"), QStringLiteral("12,325,001"));
+        QCOMPARE(caption("lblair2"), QStringLiteral("652,274,999"));
     }
 
     void aFigureReachedByKeyShowsWhereTheFocusIs() {
         reachPage3();
         click("cmdNext4");
+        stopRealTimers();
         auto* seconds = control<QLabel>("lblSeconds");
         window_->timSecLeft_Timer();
         const QImage unfocused = seconds->grab().toImage();
@@ -364,6 +366,7 @@ private slots:
         press(Qt::Key_F2);
         press(Qt::Key_F2);
         press(Qt::Key_F2);
+        stopRealTimers();
         QCOMPARE(fakes_->programEnd->calls, 0);
         QCOMPARE(state_->DaysLeft, std::string("0"));
         window_->timSecLeft_Timer();
@@ -593,15 +596,11 @@ private slots:
         QTest::addColumn<QString>("drinks");
         QTest::addColumn<QString>("lifeDays");
         QTest::addColumn<QString>("deathday");
-        QTest::newRow("letters count as none") << "ab"
-                                               << "12"
-                                               << "Thursday 10/13/2072";
-        QTest::newRow("a negative number adds days") << "-9"
-                                                     << "30"
-                                                     << "Monday 10/31/2072";
-        QTest::newRow("a fraction keeps its fraction") << ".3"
-                                                       << "11.4"
-                                                       << "Wednesday 10/12/2072";
+        // clang-format off
+        QTest::newRow("letters count as none")         << "ab" << "12"   << "Thursday 10/13/2072";
+        QTest::newRow("a negative number adds days")   << "-9" << "30"   << "Monday 10/31/2072";
+        QTest::newRow("a fraction keeps its fraction") << ".3" << "11.4" << "Wednesday 10/12/2072";
+        // clang-format on
     }
     void oddDrinksAnswersGiveASoundResult() {
         QFETCH(QString, drinks);
@@ -649,11 +648,13 @@ private slots:
         reachPage3();
         click("cmdNext4");
         window_->timHeart_Timer(1);
-        const std::string beats = state_->counters.BeatsHad;
+        QCOMPARE(state_->counters.BeatsHad, std::string("53244001"));
+        const QPointer<frmCalculator> replaced = window_.data();
         action("mnuClear")->trigger();
-        QTRY_VERIFY(window_.isNull());
-        window_ = shownMainWindows().value(0);
-        QVERIFY(window_);
+        window_ = shownWindows<frmCalculator>().value(0);
+        QVERIFY(window_ && window_ != replaced);
+        stopRealTimers();
+        QTRY_VERIFY(replaced.isNull());
         QCOMPARE(tabs()->shownPage(), 0);
         QCOMPARE(unlockedPages(), QList<int>{0});
         QVERIFY(!action("mnuPrint")->isEnabled());
@@ -662,9 +663,9 @@ private slots:
         QCOMPARE(control<platform::ChoiceBox>("cboMonth")->count(), 12);
         QCOMPARE(control<platform::ChoiceBox>("cboSex")->currentText(), QStringLiteral("Male"));
         QCOMPARE(caption("lblDOD"), QStringLiteral("Your Deathday Here"));
-        QCOMPARE(state_->counters.BeatsHad, beats);
+        QCOMPARE(state_->counters.BeatsHad, std::string("53244001"));
         window_->timHeart_Timer(1);
-        QCOMPARE(std::stod(state_->counters.BeatsHad), std::stod(beats) + 1);
+        QCOMPARE(state_->counters.BeatsHad, std::string("53244002"));
     }
 
     void aboutAndHelpOpenBesideTheWindowOnceEach() {
@@ -706,6 +707,7 @@ private slots:
         platform::services().printer = platform::makePdfPrinter(pdf);
         reachPage3();
         click("cmdNext4");
+        stopRealTimers();
         window_->timHeart_Timer(1);
         press(QKeySequence(Qt::CTRL | Qt::Key_P));
 
@@ -732,46 +734,17 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("box");
-        QTest::newRow("a month of 13") << "13"
-                                       << "01"
-                                       << "2000"
-                                       << ""
-                                       << "cboMonth";
-        QTest::newRow("31 February in a leap year") << "02"
-                                                    << "31"
-                                                    << "2000"
-                                                    << ""
-                                                    << "cboDay";
-        QTest::newRow("31 February in a common year") << "02"
-                                                      << "31"
-                                                      << "1999"
-                                                      << ""
-                                                      << "cboDay";
-        QTest::newRow("29 February in a common year") << "02"
-                                                      << "29"
-                                                      << "1999"
-                                                      << ""
-                                                      << "cboDay";
-        QTest::newRow("a letter in the year") << "01"
-                                              << "01"
-                                              << "19a0"
-                                              << ""
-                                              << "cboYear";
-        QTest::newRow("a two-digit year") << "01"
-                                          << "01"
-                                          << "60"
-                                          << ""
-                                          << "cboYear";
-        QTest::newRow("an empty year") << "01"
-                                       << "01"
-                                       << ""
-                                       << ""
-                                       << "cboYear";
-        QTest::newRow("a typed sex") << "01"
-                                     << "01"
-                                     << "2000"
-                                     << "Man"
-                                     << "cboSex";
+        // clang-format off
+        //                                              month   day    year    sex     box
+        QTest::newRow("a month of 13")                << "13" << "01" << "2000" << ""    << "cboMonth";
+        QTest::newRow("31 February in a leap year")   << "02" << "31" << "2000" << ""    << "cboDay";
+        QTest::newRow("31 February in a common year") << "02" << "31" << "1999" << ""    << "cboDay";
+        QTest::newRow("29 February in a common year") << "02" << "29" << "1999" << ""    << "cboDay";
+        QTest::newRow("a letter in the year")         << "01" << "01" << "19a0" << ""    << "cboYear";
+        QTest::newRow("a two-digit year")             << "01" << "01" << "60"   << ""    << "cboYear";
+        QTest::newRow("an empty year")                << "01" << "01" << ""     << ""    << "cboYear";
+        QTest::newRow("a typed sex")                  << "01" << "01" << "2000" << "Man" << "cboSex";
+        // clang-format on
     }
     void anUnreadableAnswerChangesNothingAndShowsItsBox() {
         QFETCH(QString, month);

@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "printed_results.h"
+#include "shown_windows.h"
 #include "windows/main/frmPrint.h"
 #include "windows/main/print_results.h"
 
@@ -48,16 +49,6 @@ QString pdfText(const QString& fileName) {
         return {};
     }
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-QList<frmPrint*> openPrintWindows() {
-    QList<frmPrint*> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<frmPrint*>(w); window && window->isVisible()) {
-            open << window;
-        }
-    }
-    return open;
 }
 
 QString caption(const QWidget& window, const char* name) {
@@ -99,7 +90,7 @@ private slots:
         }
         QVERIFY(services_->messages->shown.empty());
 
-        const auto open = openPrintWindows();
+        const auto open = shownWindows<frmPrint>();
         QCOMPARE(open.size(), 1);
         // One year lived fills a hundredth of the printed bar, whatever the page's bar maximum.
         const auto* bar = open[0]->findChild<platform::FloatProgressBar*>("LifeBar");
@@ -116,12 +107,12 @@ private slots:
 
     void printingAgainReusesTheOpenWindow() {
         PrintResults(nullptr, bornIn2000());
-        const QPointer<frmPrint> first = openPrintWindows().value(0);
+        const QPointer<frmPrint> first = shownWindows<frmPrint>().value(0);
         QVERIFY(first);
 
         PrintResults(nullptr, bornIn1960());
 
-        QCOMPARE(openPrintWindows(), QList<frmPrint*>{first.data()});
+        QCOMPARE(shownWindows<frmPrint>(), QList<frmPrint*>{first.data()});
         QCOMPARE(caption(*first, "lblDOD"), "Monday 2/14/2033");
         QCOMPARE(caption(*first, "lblChange1b"), "1,724,413,200");
         const QString text = pdfText(pdfFile_);
@@ -131,14 +122,14 @@ private slots:
 
     void printingAfterClosingBuildsTheWindowAfresh() {
         PrintResults(nullptr, bornIn1960());
-        QPointer<frmPrint> first = openPrintWindows().value(0);
+        QPointer<frmPrint> first = shownWindows<frmPrint>().value(0);
         QVERIFY(first);
         first->close();
         QTRY_VERIFY(!first);
 
         PrintResults(nullptr, bornIn2000());
 
-        const auto open = openPrintWindows();
+        const auto open = shownWindows<frmPrint>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(caption(*open[0], "lblDOD"), "Thursday 10/13/2072");
         QVERIFY(pdfText(pdfFile_).contains("Thursday 10/13/2072"));
@@ -149,7 +140,7 @@ private slots:
     // Only the date line lies over the picture, as it should.
     void filledWindowKeepsEveryCaptionClear() {
         PrintResults(nullptr, bornIn1960());
-        auto* window = openPrintWindows().value(0);
+        auto* window = shownWindows<frmPrint>().value(0);
         QVERIFY(window);
         const QRect inside = window->rect();
         const auto labels = window->findChildren<QLabel*>();
@@ -179,16 +170,18 @@ private slots:
         QTest::addColumn<fakes::RecordingPrinter::FailAt>("failAt");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("reported");
-        const QString image = "image of shown window dated \"Printed On 5/8/2001\"";
-        QTest::newRow("page printed") << fakes::RecordingPrinter::FailAt::nothing
-                                      << QStringList{image, "quality -3", "end", "follow"} << false;
+        using FailAt = fakes::RecordingPrinter::FailAt;
+        const QString page = "image of shown window dated \"Printed On 5/8/2001\"";
+        // clang-format off
+        QTest::newRow("page printed")
+            << FailAt::nothing << QStringList{page, "quality -3", "end", "follow"} << false;
         QTest::newRow("page refused")
-            << fakes::RecordingPrinter::FailAt::image << QStringList{image} << true;
-        QTest::newRow("job refused at the end") << fakes::RecordingPrinter::FailAt::end
-                                                << QStringList{image, "quality -3", "end"} << true;
+            << FailAt::image   << QStringList{page}                                << true;
+        QTest::newRow("job refused at the end")
+            << FailAt::end     << QStringList{page, "quality -3", "end"}           << true;
         QTest::newRow("job given up after it was handed over")
-            << fakes::RecordingPrinter::FailAt::follow
-            << QStringList{image, "quality -3", "end", "follow"} << true;
+            << FailAt::follow  << QStringList{page, "quality -3", "end", "follow"} << true;
+        // clang-format on
     }
 
     void printsInOrderAndReportsPrinterErrors() {
@@ -209,7 +202,7 @@ private slots:
             QVERIFY(shown[0].text.contains("could not be printed"));
             QVERIFY(shown[0].text.contains("out of paper"));
         }
-        QCOMPARE(openPrintWindows().size(), 1);
+        QCOMPARE(shownWindows<frmPrint>().size(), 1);
     }
 
     void withoutPrinterOffersAPdfFile_data() {
@@ -217,25 +210,22 @@ private slots:
         QTest::addColumn<QString>("chosenFile");
         QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("lastMessage");
-        QTest::newRow("declined") << false << "page.pdf"
-                                  << ""
-                                  << "No printer is set up";
-        QTest::newRow("accepted, file chosen") << true << "page.pdf"
-                                               << "page.pdf"
-                                               << "No printer is set up";
-        QTest::newRow("accepted, name without suffix") << true << "page"
-                                                       << "page.pdf"
-                                                       << "No printer is set up";
-        QTest::newRow("accepted, name with another suffix") << true << "page.v2"
-                                                            << "page.v2"
-                                                            << "No printer is set up";
-        QTest::newRow("accepted, no file chosen") << true << ""
-                                                  << ""
-                                                  << "No printer is set up";
+        const QString none = "No printer is set up";
+        const QString notSaved = "could not be saved as a PDF file.\n\nThe file";
+        // clang-format off
+        QTest::newRow("declined")
+            << false << "page.pdf"         << ""         << none;
+        QTest::newRow("accepted, file chosen")
+            << true  << "page.pdf"         << "page.pdf" << none;
+        QTest::newRow("accepted, name without suffix")
+            << true  << "page"             << "page.pdf" << none;
+        QTest::newRow("accepted, name with another suffix")
+            << true  << "page.v2"          << "page.v2"  << none;
+        QTest::newRow("accepted, no file chosen")
+            << true  << ""                 << ""         << none;
         QTest::newRow("accepted, folder missing")
-            << true << "missing/page.pdf"
-            << ""
-            << "could not be saved as a PDF file.\n\nThe file";
+            << true  << "missing/page.pdf" << ""         << notSaved;
+        // clang-format on
     }
 
     void withoutPrinterOffersAPdfFile() {
@@ -268,7 +258,7 @@ private slots:
             QVERIFY2(text.contains("Printed On 5/8/2001"), qPrintable(text));
             QVERIFY(text.contains("Thursday 10/13/2072"));
         }
-        QCOMPARE(openPrintWindows().size(), 1);
+        QCOMPARE(shownWindows<frmPrint>().size(), 1);
     }
 
 private:

@@ -4,8 +4,10 @@
 
 #include "windows/main/print_results.h"
 
-// What the results page shows for someone born 01/01/2000, calculated on 5/8/2001, before the
-// first seconds tick.
+// Someone born 01/01/2000, calculated on 5/8/2001, before the first seconds tick: the dates, the
+// bar, the seconds text and the beats had (after one heart tick) are what the results page shows
+// then. The other three counters are sample figures of the right shape, not the page's, which
+// would show 2,817,827,999 beats left: printing copies whatever texts it is given.
 inline PrintedResults bornIn2000() {
     PrintedResults r;
     r.deathday = "Thursday 10/13/2072";

@@ -7,24 +7,10 @@
 
 #include "app/startup.h"
 #include "fakes.h"
+#include "shown_windows.h"
 #include "windows/info/frmSplash.h"
 #include "windows/main/calculator_state.h"
 #include "windows/main/frmCalculator.h"
-
-namespace {
-
-QList<frmCalculator*> shownMainWindows() {
-    QList<frmCalculator*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* calculator = qobject_cast<frmCalculator*>(w);
-            calculator && calculator->isVisible()) {
-            shown << calculator;
-        }
-    }
-    return shown;
-}
-
-}  // namespace
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -117,12 +103,12 @@ void SplashTest::keyHeldDownOpensOneMainWindow() {
     for (bool repeat : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", repeat);
         QApplication::sendEvent(splash.data(), &press);
-        QCOMPARE(shownMainWindows().size(), 1);
+        QCOMPARE(shownWindows<frmCalculator>().size(), 1);
     }
     QVERIFY(!splash->isVisible());
     QTRY_VERIFY(splash.isNull());
-    QCOMPARE(shownMainWindows().size(), 1);
-    qDeleteAll(shownMainWindows());
+    QCOMPARE(shownWindows<frmCalculator>().size(), 1);
+    qDeleteAll(shownWindows<frmCalculator>());
 }
 
 QTEST_MAIN(SplashTest)
