@@ -19,6 +19,7 @@
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "fakes.h"
+#include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "shown_windows.h"
@@ -711,20 +712,20 @@ private slots:
         window_->timHeart_Timer(1);
         press(QKeySequence(Qt::CTRL | Qt::Key_P));
 
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        for (const QString& shown :
-             {caption("lblDOD"), caption("lblsmallDOB"), caption("lblChange1b"),
-              QStringLiteral("Calculating Second Left"), QStringLiteral("Printed On 5/8/2001")}) {
-            QVERIFY2(words.contains(shown), qPrintable(shown));
-        }
         QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        const QStringList shownTexts{
+            caption("lblDOD"), caption("lblsmallDOB"), caption("lblChange1b"),
+            QStringLiteral("Calculating Second Left"), QStringLiteral("Printed On 5/8/2001")};
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != window_ && w->isVisible()) {
                 w->close();
             }
+        }
+
+        SKIP_WITHOUT_PDF_TOOLS();
+        const QString words = pdfText(pdf);
+        for (const QString& shown : shownTexts) {
+            QVERIFY2(words.contains(shown), qPrintable(shown));
         }
     }
 

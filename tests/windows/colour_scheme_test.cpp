@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "fakes.h"
+#include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "printed_results.h"
@@ -314,6 +315,7 @@ private slots:
         frmPrint* window = openPrintWindow();
         QVERIFY(window);
 
+        SKIP_WITHOUT_PDF_TOOLS();
         QProcess pdftoppm;
         pdftoppm.start("pdftoppm", {"-png", "-r", "150", "-singlefile", pdf, dir.filePath("page")});
         QVERIFY(pdftoppm.waitForFinished(30000));

@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <utility>
 
 #include "fakes.h"
+#include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "printed_results.h"
@@ -39,16 +39,6 @@ PrintedResults bornIn1960() {
 QStringList textsOf(const PrintedResults& r) {
     return {r.deathday, r.smallBirthday, r.today,      r.seconds,
             r.beatsHad, r.beatsLeft,     r.breathsHad, r.breathsLeft};
-}
-
-// The words of a PDF file as pdftotext reads them: only text kept as text shows up here.
-QString pdfText(const QString& fileName) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {fileName, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QString caption(const QWidget& window, const char* name) {
@@ -83,13 +73,7 @@ private slots:
     void printsTheShownResultsAsText() {
         PrintResults(nullptr, bornIn2000());
 
-        const QString text = pdfText(pdfFile_);
-        const QStringList printed = textsOf(bornIn2000()) << "Printed On 5/8/2001";
-        for (const QString& expected : printed) {
-            QVERIFY2(text.contains(expected), qPrintable(expected + " missing from:\n" + text));
-        }
         QVERIFY(services_->messages->shown.empty());
-
         const auto open = shownWindows<frmPrint>();
         QCOMPARE(open.size(), 1);
         // One year lived fills a hundredth of the printed bar, whatever the page's bar maximum.
@@ -97,11 +81,19 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->maximumValue(), 100.0f);
         QCOMPARE(bar->currentValue(), 1.0f);
+
+        SKIP_WITHOUT_PDF_TOOLS();
+        const QString text = pdfText(pdfFile_);
+        const QStringList printed = textsOf(bornIn2000()) << "Printed On 5/8/2001";
+        for (const QString& expected : printed) {
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing from:\n" + text));
+        }
     }
 
     void printedOnIsTheDayOfPrinting() {
         services_->clock->day = {2030, 12, 31};
         PrintResults(nullptr, bornIn2000());
+        SKIP_WITHOUT_PDF_TOOLS();
         QVERIFY(pdfText(pdfFile_).contains("Printed On 12/31/2030"));
     }
 
@@ -115,6 +107,7 @@ private slots:
         QCOMPARE(shownWindows<frmPrint>(), QList<frmPrint*>{first.data()});
         QCOMPARE(caption(*first, "lblDOD"), "Monday 2/14/2033");
         QCOMPARE(caption(*first, "lblChange1b"), "1,724,413,200");
+        SKIP_WITHOUT_PDF_TOOLS();
         const QString text = pdfText(pdfFile_);
         QVERIFY(text.contains("1,002,528,001"));
         QVERIFY(!text.contains("Calculating Second Left"));
@@ -132,6 +125,7 @@ private slots:
         const auto open = shownWindows<frmPrint>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(caption(*open[0], "lblDOD"), "Thursday 10/13/2072");
+        SKIP_WITHOUT_PDF_TOOLS();
         QVERIFY(pdfText(pdfFile_).contains("Thursday 10/13/2072"));
     }
 
@@ -253,12 +247,13 @@ private slots:
         // Only the finished file is left in the folder, and nothing when it was not written.
         const QStringList written = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(written, savedAs.isEmpty() ? QStringList() : QStringList{savedAs});
+        QCOMPARE(shownWindows<frmPrint>().size(), 1);
         if (!savedAs.isEmpty()) {
+            SKIP_WITHOUT_PDF_TOOLS();
             const QString text = pdfText(folder.filePath(savedAs));
             QVERIFY2(text.contains("Printed On 5/8/2001"), qPrintable(text));
             QVERIFY(text.contains("Thursday 10/13/2072"));
         }
-        QCOMPARE(shownWindows<frmPrint>().size(), 1);
     }
 
 private:
