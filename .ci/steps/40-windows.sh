@@ -206,8 +206,12 @@ sleep 1
 # --- The installer ------------------------------------------------------------------------------
 installer=$(ls "$build"/morrowmark-*-windows-x64.exe)
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+# Everything under the user's folder and the user's registry that names the program. Left out:
+# the temporary folder, where the uninstaller runs a copy of itself that removes the original,
+# and the per-user programs folder, which Windows has whatever is installed in it.
 snapshot() {
-    find "$user_dir" -path "$user_dir/AppData/Local/Temp" -prune -o -print | sort
+    find "$user_dir" | grep -v -e "^$user_dir/Temp" -e "^$user_dir/AppData/Local/Temp" |
+        grep -vx "$user_dir/AppData/Local/Programs" | sort
     wine reg query 'HKCU\Software' /s 2>/dev/null | grep -i morrowmark || true
 }
 snapshot >"$work/before.txt"
