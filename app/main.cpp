@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     // they are missing, as on Windows, Arial and Times New Roman stand in: Liberation was drawn to
     // their widths letter for letter, so every label keeps its size, and every Windows has them.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
-    QFont::insertSubstitution(QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"));
+    QFont::insertSubstitution(QStringLiteral("Liberation Serif"),
+                              QStringLiteral("Times New Roman"));
 
     // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
     CalculatorState state;
