@@ -18,6 +18,7 @@ cd "$(dirname "$self")/../.."
 build=build/release
 artifacts="$PWD/$build/ci-artifacts/clean-root"
 step_timeout=30 # seconds any one wait in the root may take
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
 
 # The part that runs as mmdebstrap's customize hook, with /proc, /sys and /dev mounted in the
 # root given as $2 and the .deb uploaded to its /tmp.
@@ -46,35 +47,18 @@ if [ "${1:-}" = --run-in-root ]; then
     }
     trap cleanup EXIT
     alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+    # Waits end early once the program has ended; before it starts there is nothing to watch.
+    still_running() { [ -z "$app_pid" ] || alive; }
     fail() {
         echo "FAIL: $*" >&2
         import -window root "$artifacts/failure.png" 2>/dev/null || true
         sed 's/^/  program: /' "$artifacts/morrowmark.log" >&2 || true
         exit 1
     }
-    wait_for() {
-        local what=$1
-        shift
-        for ((i = 0; i < step_timeout * 10; i++)); do
-            "$@" && return 0
-            alive || fail "the program ended while waiting for $what"
-            sleep 0.1
-        done
-        fail "timed out after ${step_timeout} s waiting for $what"
-    }
-
     # The display lives outside the root. Its abstract socket belongs to the network namespace,
     # which the root shares, so the program reaches it with no file of the host's in the root.
-    exec 8>"$work/display"
-    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    exec 8>&-
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    start_xvfb "$work"
+    export DISPLAY=$xvfb_display
 
     # Nothing of the caller's environment goes in. chroot and env exec the program, so the
     # process id seen here is the program's own, the one its windows carry.

@@ -17,6 +17,7 @@ cd "$(dirname "$0")/../.."
 build=build/windows
 shots=$build/screens
 step_timeout=60 # seconds any one wait may take; Wine starts programs slowly
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
 phase_start=$SECONDS
 phase() {
     echo "-- $1: $((SECONDS - phase_start)) s"
@@ -89,23 +90,8 @@ fail() {
     [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
     exit 1
 }
-# Runs the command that follows every tenth of a second until it succeeds or the step times out.
-wait_for() {
-    local what=$1
-    shift
-    for ((i = 0; i < step_timeout * 10; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "timed out after ${step_timeout} s waiting for $what"
-}
-
-exec 8>"$work/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 8>&-
-wait_for "Xvfb" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
 
 shot() { import -window root "$shots/$1.png"; }
 # Wine names each X window's class after the program; the windows of ours that are on screen.

@@ -12,6 +12,7 @@ cd "$(dirname "$0")/../.."
 program=${1:-build/debug/app/morrowmark}
 shots=build/e2e
 step_timeout=20 # seconds any one wait may take
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
 
 if [ ! -x "$program" ]; then
     cmake --preset debug >/dev/null
@@ -48,31 +49,12 @@ fail() {
     exit 1
 }
 
-# Runs the command that follows every tenth of a second until it succeeds or the step times out.
-wait_for() {
-    local what=$1
-    shift
-    for ((i = 0; i < step_timeout * 10; i++)); do
-        "$@" && return 0
-        alive || fail "the program ended while waiting for $what"
-        sleep 0.1
-    done
-    fail "timed out after ${step_timeout} s waiting for $what"
-}
-
 alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+# Waits end early once the program has ended; before it starts there is nothing to watch.
+still_running() { [ -z "$app_pid" ] || alive; }
 
-# A display of our own; -displayfd picks a free number and says which once the server is ready.
-exec 8>"$work/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 8>&-
-for ((i = 0; i < step_timeout * 10; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -23,6 +23,7 @@ shots=build/window-managers
 rm -rf "$shots"
 mkdir -p "$shots"
 step_timeout=20 # seconds any one wait may take
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
 
 work=$(mktemp -d)
 pids=() # started here, ended here, newest first
@@ -58,17 +59,6 @@ fail() {
     done
     DISPLAY=$outer import -window root "$shots/$case_name-failure.png" 2>/dev/null || true
     exit 1
-}
-
-# Runs the command that follows every tenth of a second until it succeeds or the step times out.
-wait_for() {
-    local what=$1
-    shift
-    for ((i = 0; i < step_timeout * 10; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "timed out after ${step_timeout} s waiting for $what"
 }
 
 # The window that has the keyboard, as "identity<TAB>title" in $focused.
@@ -130,14 +120,6 @@ out_of_task_bar() {
 # Real key events, into the server that the window manager reads.
 key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
 
-start_xvfb() {
-    exec 8>"$work/display"
-    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    started $!
-    exec 8>&-
-    wait_for "Xvfb" test -s "$work/display"
-    outer=":$(head -n1 "$work/display")"
-}
 
 wm_running() { DISPLAY=$outer xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -157,7 +139,9 @@ start_weston() {
 run_case() {
     case_name=$1
     local started_at=$SECONDS
-    start_xvfb
+    start_xvfb "$work"
+    started "$xvfb_pid"
+    outer=$xvfb_display
     app_display=$outer
     focus_query=x11_focus
     platform=xcb
