@@ -25,9 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://morrowmark.example.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows ask for Liberation Sans and Liberation Serif by family name at run time, so no
-# linked library pulls the fonts in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The windows ask for Liberation Sans and Liberation Serif by family name at run time, and libcups
+# is opened at the first print, so neither comes in through a linked library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcups2 (>= 2.4)")
 # Without the Wayland plugin Qt falls back to X11 through Xwayland on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Printing goes to the default printer through a CUPS server, which need not be on this machine.

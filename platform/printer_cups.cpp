@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cups_library.h"
 #include "platform/printer.h"
 #include "platform/printer_page.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr std::chrono::milliseconds kWatchInterval{250};
 
 struct IppDeleter {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { cups::lib().ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
@@ -42,37 +43,39 @@ QString sentence(QString text) {
 }
 
 QString lastCupsError() {
-    const QString reason = fromCups(cupsLastErrorString());
-    return reason.isEmpty() ? QString::fromUtf8(ippErrorString(cupsLastError())) : reason;
+    const QString reason = fromCups(cups::lib().cupsLastErrorString());
+    return reason.isEmpty()
+               ? QString::fromUtf8(cups::lib().ippErrorString(cups::lib().cupsLastError()))
+               : reason;
 }
 
 bool serviceUnreachable() {
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    return cups::lib().cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
 
 QString noService() {
     return QStringLiteral(
                "The printing service (CUPS) is not running or cannot be reached at "
                "\"%1\": %2")
-        .arg(fromCups(cupsServer()), sentence(lastCupsError()));
+        .arg(fromCups(cups::lib().cupsServer()), sentence(lastCupsError()));
 }
 
-// A request about one printer or job of the local server; null with cupsLastError() set when
-// CUPS did not answer it.
+// A request about one printer or job of the local server; null with cups::lib().cupsLastError() set
+// when CUPS did not answer it.
 IppMessage ask(ipp_op_t operation, const char* uriName, const QByteArray& resource, int jobId,
                const std::vector<const char*>& wanted) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                    resource.constData());
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri);
+    cups::lib().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                                cups::lib().ippPort(), resource.constData());
+    ipp_t* request = cups::lib().ippNewRequest(operation);
+    cups::lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri);
     if (jobId > 0) {
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+        cups::lib().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
     }
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(wanted.size()), nullptr, wanted.data());
-    IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    cups::lib().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                              static_cast<int>(wanted.size()), nullptr, wanted.data());
+    IppMessage response(cups::lib().cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (response && cups::lib().ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         response.reset();
     }
     return response;
@@ -83,15 +86,16 @@ QByteArray printerResource(const QByteArray& queue) {
 }
 
 QString stringOf(ipp_t* message, const char* name) {
-    return fromCups(ippGetString(ippFindAttribute(message, name, IPP_TAG_ZERO), 0, nullptr));
+    return fromCups(cups::lib().ippGetString(
+        cups::lib().ippFindAttribute(message, name, IPP_TAG_ZERO), 0, nullptr));
 }
 
 // The keywords of a "-reasons" attribute, "none" left out.
 QString reasonsOf(ipp_t* message, const char* name) {
-    ipp_attribute_t* attribute = ippFindAttribute(message, name, IPP_TAG_ZERO);
+    ipp_attribute_t* attribute = cups::lib().ippFindAttribute(message, name, IPP_TAG_ZERO);
     QStringList reasons;
-    for (int i = 0; i < ippGetCount(attribute); ++i) {
-        const QString reason = fromCups(ippGetString(attribute, i, nullptr));
+    for (int i = 0; i < cups::lib().ippGetCount(attribute); ++i) {
+        const QString reason = fromCups(cups::lib().ippGetString(attribute, i, nullptr));
         if (!reason.isEmpty() && reason != QLatin1String("none")) {
             reasons << reason;
         }
@@ -115,12 +119,12 @@ QPageSize pageSizeFor(const QByteArray& chosen, ipp_t* printer) {
         if (name.isEmpty()) {
             continue;
         }
-        const pwg_media_t* media = pwgMediaForPWG(name.constData());
+        const pwg_media_t* media = cups::lib().pwgMediaForPWG(name.constData());
         if (!media) {
-            media = pwgMediaForLegacy(name.constData());
+            media = cups::lib().pwgMediaForLegacy(name.constData());
         }
         if (!media) {
-            media = pwgMediaForPPD(name.constData());
+            media = cups::lib().pwgMediaForPPD(name.constData());
         }
         if (media && media->width > 0 && media->length > 0) {
             return QPageSize(QSizeF(media->width / 100.0, media->length / 100.0),
@@ -163,7 +167,8 @@ private:
             return finish({});
         }
         const QString name = QString::fromUtf8(queue_);
-        switch (ippGetInteger(ippFindAttribute(job.get(), "job-state", IPP_TAG_ENUM), 0)) {
+        switch (cups::lib().ippGetInteger(
+            cups::lib().ippFindAttribute(job.get(), "job-state", IPP_TAG_ENUM), 0)) {
             case IPP_JSTATE_ABORTED:
                 return finish(QStringLiteral("The printer \"%1\" aborted the job: %2")
                                   .arg(name, reasonOf(job.get(), "job-printer-state-message",
@@ -204,17 +209,21 @@ public:
         checked_ = false;
         queue_.clear();
         options_.clear();
+        if (!cups::load()) {
+            return fail(QStringLiteral("The printing service (CUPS) cannot be used here: %1")
+                            .arg(sentence(QString::fromUtf8(cups::loadError()))));
+        }
         cups_dest_t* dests = nullptr;
-        const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        const int count = cups::lib().cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
         const bool unreachable = serviceUnreachable();
-        const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, dests);
+        const cups_dest_t* dest = cups::lib().cupsGetDest(nullptr, nullptr, count, dests);
         if (dest) {
             queue_ = dest->name;
             for (int i = 0; i < dest->num_options; ++i) {
                 options_.emplace_back(dest->options[i].name, dest->options[i].value);
             }
         }
-        cupsFreeDests(count, dests);
+        cups::lib().cupsFreeDests(count, dests);
         if (count == 0) {
             return fail(unreachable ? noService()
                                     : QStringLiteral("No printer is set up on this computer."));
@@ -239,12 +248,13 @@ public:
         }
         const QString reason =
             reasonOf(printer.get(), "printer-state-message", "printer-state-reasons");
-        ipp_attribute_t* accepting =
-            ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-        if (accepting && !ippGetBoolean(accepting, 0)) {
+        ipp_attribute_t* accepting = cups::lib().ippFindAttribute(
+            printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        if (accepting && !cups::lib().ippGetBoolean(accepting, 0)) {
             return fail(QStringLiteral("%1 is not accepting jobs: %2").arg(describe(), reason));
         }
-        if (ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
+        if (cups::lib().ippGetInteger(
+                cups::lib().ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
             IPP_PSTATE_STOPPED) {
             return fail(QStringLiteral("%1 is stopped: %2").arg(describe(), reason));
         }
@@ -316,33 +326,36 @@ private:
 
     // Hands the PDF to CUPS as one job, with the options the user keeps for the printer.
     bool submit(const QByteArray& pdf) {
-        cupsSetPasswordCB2(noPassword, nullptr);
+        cups::lib().cupsSetPasswordCB2(noPassword, nullptr);
         cups_option_t* options = nullptr;
         int count = 0;
         for (const auto& [option, value] : options_) {
-            count = cupsAddOption(option.constData(), value.constData(), count, &options);
+            count =
+                cups::lib().cupsAddOption(option.constData(), value.constData(), count, &options);
         }
-        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue_.constData(), title_.constData(),
-                                      count, options);
-        cupsFreeOptions(count, options);
+        const int job = cups::lib().cupsCreateJob(CUPS_HTTP_DEFAULT, queue_.constData(),
+                                                  title_.constData(), count, options);
+        cups::lib().cupsFreeOptions(count, options);
         if (job == 0) {
             return refused();
         }
-        const bool sent =
-            cupsStartDocument(CUPS_HTTP_DEFAULT, queue_.constData(), job, title_.constData(),
-                              CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-            cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
-                                 static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+        const bool sent = cups::lib().cupsStartDocument(CUPS_HTTP_DEFAULT, queue_.constData(), job,
+                                                        title_.constData(), CUPS_FORMAT_PDF,
+                                                        1) == HTTP_STATUS_CONTINUE &&
+                          cups::lib().cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                                           static_cast<size_t>(pdf.size())) ==
+                              HTTP_STATUS_CONTINUE;
         // The reason is read before the next call to CUPS replaces it.
-        const bool taken = sent && cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.constData()) <=
-                                       IPP_STATUS_OK_EVENTS_COMPLETE;
+        const bool taken =
+            sent && cups::lib().cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.constData()) <=
+                        IPP_STATUS_OK_EVENTS_COMPLETE;
         if (!taken) {
             refused();
             if (!sent) {
-                cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.constData());
+                cups::lib().cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.constData());
             }
             // A job without its page would wait in the queue for ever.
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.constData(), job, 0);
+            cups::lib().cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.constData(), job, 0);
             return false;
         }
         jobId_ = job;

@@ -35,8 +35,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Package names of a relation field, one a line, versions and alternatives dropped.
 names() { dpkg-deb --field "$deb" "$1" | sed 's/ *([^)]*)//g; s/ *|[^,]*//g; s/, */\n/g'; }
 depends=$(names Depends)
-# dpkg-shlibdeps must have found the Qt and CUPS libraries; the fonts the windows ask for by
-# family name must come along, and nothing the program does not use.
+# dpkg-shlibdeps must have found the Qt libraries; libcups, opened at the first print, and the
+# fonts the windows ask for by family name must come along, and nothing the program does not use.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libstdc++6 fonts-liberation; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(tr '\n' ' ' <<<"$depends")"
 done
