@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 constexpr const char* kShownProperty = "morrowmark.shown";
+constexpr const char* kDesignPlaceProperty = "morrowmark.designPlace";
 
 class FirstPaint : public QObject {
 public:
@@ -65,6 +66,24 @@ void replaceWindow(QWidget& closing, QWidget& opening) {
     closing.close();
     showModeless(opening);
     QApplication::setQuitOnLastWindowClosed(quitOnLast);
+}
+
+void fitToText(QLabel& label) {
+    QVariant designed = label.property(kDesignPlaceProperty);
+    if (!designed.isValid()) {
+        designed = label.geometry();
+        label.setProperty(kDesignPlaceProperty, designed);
+    }
+    const QRect place = designed.toRect();
+    const QSize size = label.sizeHint();
+    const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
+    int left = place.left();
+    if (horizontal & Qt::AlignRight) {
+        left = place.right() + 1 - size.width();
+    } else if (horizontal & Qt::AlignHCenter) {
+        left = (2 * place.left() + place.width() - size.width()) / 2;
+    }
+    label.setGeometry(left, place.top(), size.width(), size.height());
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Showing and closing the program's top-level windows.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -46,5 +47,10 @@ void onFirstPaint(QWidget& window, std::function<void()> action);
 // Closes one window and opens the next in the same step, without the program ending on the way
 // because for a moment no window was open.
 void replaceWindow(QWidget& closing, QWidget& opening);
+
+// Sizes a label to its caption. The edge its text is aligned to stays where the design put it:
+// the left or right edge, or the middle of a centred label. The design place is where the label
+// was when it was first fitted, so refitting a centred label never walks it by half pixels.
+void fitToText(QLabel& label);
 
 }  // namespace platform

@@ -113,6 +113,29 @@ private slots:
         QVERIFY(!text.contains("Calculating Second Left"));
     }
 
+    // The reused window takes captions of other widths each time. A centred one goes back to the
+    // same place for the same caption, however many prints of other widths came between.
+    void reprintingKeepsCentredCaptionsInPlace() {
+        PrintedResults results = bornIn1960();
+        PrintResults(nullptr, results);
+        auto* window = shownWindows<frmPrint>().value(0);
+        QVERIFY(window);
+        const auto* today = window->findChild<QLabel*>("lblToday");
+        const QRect first = today->geometry();
+
+        // One letter shorter each time: some of the steps are an odd number of pixels.
+        const QString full = results.today;
+        for (qsizetype letters = full.size() - 1; letters > 0; --letters) {
+            results.today = full.left(letters);
+            PrintResults(nullptr, results);
+        }
+        results.today = full;
+        PrintResults(nullptr, results);
+
+        QCOMPARE(shownWindows<frmPrint>(), QList<frmPrint*>{window});
+        QCOMPARE(today->geometry(), first);
+    }
+
     void printingAfterClosingBuildsTheWindowAfresh() {
         PrintResults(nullptr, bornIn1960());
         QPointer<frmPrint> first = shownWindows<frmPrint>().value(0);

@@ -33,24 +33,6 @@ std::string s(const QString& text) {
     return text.toStdString();
 }
 
-// Labels that grow to fit their caption keep one edge where the design put it.
-enum class Anchor { Left, Right };
-
-void fitToText(QLabel* label, Anchor anchor) {
-    const QRect before = label->geometry();
-    const int width = label->sizeHint().width();
-    const int left = anchor == Anchor::Left ? before.left() : before.right() + 1 - width;
-    label->setGeometry(left, before.top(), width, before.height());
-}
-
-// A centred label is placed from the middle of its design place every time: centring it on its
-// own last place would move it half a pixel to the left each time its width is even.
-void centreOn(QLabel* label, const QRect& designed) {
-    const int width = label->sizeHint().width();
-    const int doubledLeft = 2 * designed.left() + designed.width() - width;
-    label->setGeometry(doubledLeft / 2, designed.top(), width, designed.height());
-}
-
 constexpr int kResultsPage = 4;
 
 }  // namespace
@@ -58,7 +40,6 @@ constexpr int kResultsPage = 4;
 frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::frmCalculator>()), state_(state) {
     ui_->setupUi(this);
-    todayPlace_ = ui_->lblToday->geometry();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -125,14 +106,11 @@ void frmCalculator::applyDesignFonts() {
     ui_->Label22->setFont(font("Liberation Sans", 8.25, true));
     ui_->Label23->setFont(font("Liberation Sans", 8.25, true));
     ui_->lblSeconds->setFont(font("Liberation Sans", 18));
-    for (QLabel* fitted :
-         {ui_->Label19_0, ui_->lblDOD, ui_->Label22, ui_->Label26, ui_->lblChange1a,
-          ui_->lblChange2a, ui_->Label25, ui_->Label24, ui_->lblsmallDOB}) {
-        fitToText(fitted, Anchor::Left);
+    for (QLabel* fitted : {ui_->Label19_0, ui_->lblDOD, ui_->Label22, ui_->Label26,
+                           ui_->lblChange1a, ui_->lblChange2a, ui_->Label25, ui_->Label24,
+                           ui_->lblsmallDOB, ui_->lblToday, ui_->Label23, ui_->lblsmallDOD}) {
+        platform::fitToText(*fitted);
     }
-    centreOn(ui_->lblToday, todayPlace_);
-    fitToText(ui_->Label23, Anchor::Right);
-    fitToText(ui_->lblsmallDOD, Anchor::Right);
 }
 
 void frmCalculator::nameForScreenReaders() {
@@ -342,13 +320,13 @@ void frmCalculator::Calculate() {
     }
 
     ui_->lblDOD->setText(q(p.DeathdayText));
-    fitToText(ui_->lblDOD, Anchor::Left);
+    platform::fitToText(*ui_->lblDOD);
     ui_->lblsmallDOD->setText(ui_->lblDOD->text());
-    fitToText(ui_->lblsmallDOD, Anchor::Right);
+    platform::fitToText(*ui_->lblsmallDOD);
     ui_->lblsmallDOB->setText(q(p.BirthdayText));
-    fitToText(ui_->lblsmallDOB, Anchor::Left);
+    platform::fitToText(*ui_->lblsmallDOB);
     ui_->lblToday->setText(q(p.TodayText));
-    centreOn(ui_->lblToday, todayPlace_);
+    platform::fitToText(*ui_->lblToday);
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QRect>
 #include <array>
 #include <memory>
 
@@ -68,7 +67,6 @@ private:
     QTimer* timHeart_;
     QTimer* timBreath_;
     // Where the design centres today's date over the timeline.
-    QRect todayPlace_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
     bool ending_ = false;

@@ -13,26 +13,11 @@
 
 namespace {
 
-// Labels marked autoSize in the design grow and shrink with their caption. The edge the text is
-// aligned to stays where the design put it, so a right-aligned date stays under the bar's end and
-// a centred one stays centred.
-void fitToCaption(QLabel& label) {
-    if (!label.property("autoSize").toBool()) {
-        return;
+// Labels marked autoSize in the design grow and shrink with their caption.
+void fitIfAutoSize(QLabel& label) {
+    if (label.property("autoSize").toBool()) {
+        platform::fitToText(label);
     }
-    const QRect before = label.geometry();
-    label.adjustSize();
-    QRect after = label.geometry();
-    const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight) {
-        after.moveRight(before.right());
-    } else if (horizontal & Qt::AlignHCenter) {
-        after.moveLeft(before.left() + (before.width() - after.width()) / 2);
-    } else {
-        after.moveLeft(before.left());
-    }
-    after.moveTop(before.top());
-    label.setGeometry(after);
 }
 
 // White figures in a black box, as on the results page.
@@ -78,7 +63,7 @@ frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
         }
         // The design's sizes fit the captions in the font it was drawn with; fit them again in
         // the font this system has.
-        fitToCaption(*label);
+        fitIfAutoSize(*label);
     }
 }
 
@@ -126,5 +111,5 @@ void frmPrint::showEvent(QShowEvent* event) {
 
 void frmPrint::setCaption(QLabel& label, const QString& text) {
     label.setText(text);
-    fitToCaption(label);
+    fitIfAutoSize(label);
 }
