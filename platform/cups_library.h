@@ -10,17 +10,17 @@
 namespace platform::cups {
 
 // Every CUPS function the printer calls.
-#define MORROWMARK_CUPS_FUNCTIONS(X)                                                              \
-    X(cupsAddOption)                                                                              \
-    X(cupsCancelJob2)                                                                             \
-    X(cupsCreateJob)                                                                              \
-    X(cupsDoRequest) X(cupsFinishDocument) X(cupsFreeDests) X(cupsFreeOptions) X(cupsGetDest)     \
-        X(cupsGetDests2) X(cupsLastError) X(cupsLastErrorString) X(cupsServer)                    \
-            X(cupsSetPasswordCB2) X(cupsStartDocument) X(cupsWriteRequestData) X(httpAssembleURI) \
-                X(ippAddInteger) X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippErrorString)  \
-                    X(ippFindAttribute) X(ippGetBoolean) X(ippGetCount) X(ippGetInteger)          \
-                        X(ippGetStatusCode) X(ippGetString) X(ippNewRequest) X(ippPort)           \
-                            X(pwgMediaForLegacy) X(pwgMediaForPPD) X(pwgMediaForPWG)
+// clang-format off
+#define MORROWMARK_CUPS_FUNCTIONS(X)                                                             \
+    X(cupsAddOption) X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest)                         \
+    X(cupsFinishDocument) X(cupsFreeDests) X(cupsFreeOptions) X(cupsGetDest)                     \
+    X(cupsGetDests2) X(cupsLastError) X(cupsLastErrorString) X(cupsServer)                       \
+    X(cupsSetPasswordCB2) X(cupsStartDocument) X(cupsWriteRequestData) X(httpAssembleURI)        \
+    X(ippAddInteger) X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippErrorString)             \
+    X(ippFindAttribute) X(ippGetBoolean) X(ippGetCount) X(ippGetInteger) X(ippGetStatusCode)     \
+    X(ippGetString) X(ippNewRequest) X(ippPort) X(pwgMediaForLegacy) X(pwgMediaForPPD)           \
+    X(pwgMediaForPWG)
+// clang-format on
 
 struct Library {
 #define MORROWMARK_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
