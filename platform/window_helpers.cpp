@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 
 #include "platform/taskbar.h"
 
@@ -84,6 +85,37 @@ void fitToText(QLabel& label) {
         left = (2 * place.left() + place.width() - size.width()) / 2;
     }
     label.setGeometry(left, place.top(), size.width(), size.height());
+}
+
+void applyDesignMarks(QWidget& form) {
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const QVariant size = widget->property("designPointSize");
+        if (size.isValid()) {
+            QFont font = widget->font();
+            font.setPointSizeF(size.toDouble());
+            widget->setFont(font);
+        }
+    }
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        // The box is black whatever the desktop's scheme, so its figures are fixed too.
+        if (label->property("counterBox").toBool()) {
+            label->setStyleSheet(
+                QStringLiteral("QLabel { background-color: black; color: white; "
+                               "border: 1px solid gray; padding-right: 3px; }"));
+        }
+        // The design's sizes fit the captions in the font it was drawn with; fit them again in
+        // the font this system has.
+        if (label->property("autoSize").toBool()) {
+            fitToText(*label);
+        }
+    }
+}
+
+void setCaption(QLabel& label, const QString& text) {
+    label.setText(text);
+    if (label.property("autoSize").toBool()) {
+        fitToText(label);
+    }
 }
 
 }  // namespace platform

@@ -48,6 +48,16 @@ void onFirstPaint(QWidget& window, std::function<void()> action);
 // because for a moment no window was open.
 void replaceWindow(QWidget& closing, QWidget& opening);
 
+// Carries out the marks a form's design puts on its controls for what the form itself cannot
+// say. Called once, after the form is set up:
+// - designPointSize: a font size between whole points (a form knows whole points only);
+// - counterBox: a right-aligned label drawn as a counter, white figures in a black box;
+// - autoSize: a label sized to its caption, as fitToText does, now and at every setCaption.
+void applyDesignMarks(QWidget& form);
+
+// Changes a label's caption; a label marked autoSize is fitted to the new one.
+void setCaption(QLabel& label, const QString& text);
+
 // Sizes a label to its caption. The edge its text is aligned to stays where the design put it:
 // the left or right edge, or the middle of a centred label. The design place is where the label
 // was when it was first fitted, so refitting a centred label never walks it by half pixels.

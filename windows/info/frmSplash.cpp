@@ -10,12 +10,11 @@
 #include "platform/pictures.h"
 #include "platform/taskbar.h"
 #include "platform/texts.h"
+#include "platform/window_helpers.h"
 #include "ui_frmSplash.h"
 #include "windows/info/publisher.h"
 
 namespace {
-// Right edge of the frame's text column: the right-aligned labels end here.
-constexpr int kTextRightEdge = 465;
 // Pure blue on black is hard to read (a contrast of 2.4:1); this blue keeps 6.6:1.
 constexpr QColor kLinkBlue(77, 144, 254);
 }  // namespace
@@ -32,12 +31,9 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     setFixedSize(size());
     applyFixedColours();
 
-    ui_->lblVersion->setText(QString::fromStdString(mm::VersionText()));
-    ui_->lblProductName->setText(platform::programTitle());
-    for (QLabel* label :
-         {ui_->lblCompany_0, ui_->lblVersion, ui_->lblCompanyProduct, ui_->lblProductName}) {
-        growToText(*label);
-    }
+    platform::applyDesignMarks(*this);
+    platform::setCaption(*ui_->lblVersion, QString::fromStdString(mm::VersionText()));
+    platform::setCaption(*ui_->lblProductName, platform::programTitle());
 
     // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap
     // cache after the splash has gone.
@@ -67,15 +63,6 @@ void frmSplash::applyFixedColours() {
     QPalette link = black;
     link.setColor(QPalette::WindowText, kLinkBlue);
     ui_->lblCompany_0->setPalette(link);
-}
-
-// A label sized to its text grows to the right from its left edge; one that would run past the
-// text column is held at the column's right edge instead of being cut off.
-void frmSplash::growToText(QLabel& label) {
-    label.adjustSize();
-    if (label.geometry().right() > kTextRightEdge) {
-        label.move(kTextRightEdge - label.width() + 1, label.y());
-    }
 }
 
 // Only keys that type something go on; the key itself does not matter. A key held down repeats,

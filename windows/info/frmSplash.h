@@ -28,7 +28,6 @@ protected:
 
 private:
     void applyFixedColours();
-    void growToText(QLabel& label);
     void goOn();
 
     std::unique_ptr<Ui::frmSplash> ui_;

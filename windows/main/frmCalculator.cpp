@@ -43,7 +43,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    applyDesignFonts();
+    platform::applyDesignMarks(*this);
 
     // The window's own colour shows only as the margin around the tabs: black, as the counter
     // boxes are, whatever the desktop's scheme.
@@ -91,27 +91,6 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
 }
 
 frmCalculator::~frmCalculator() = default;
-
-void frmCalculator::applyDesignFonts() {
-    // Families that exist on the user's system and keep the proportions the layout was made for.
-    const auto font = [](const char* family, double points, bool bold = false) {
-        QFont f(QString::fromLatin1(family));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        return f;
-    };
-    ui_->Label2->setFont(font("Liberation Sans", 13.5));
-    ui_->cmdNext4->setFont(font("Liberation Serif", 13.5));
-    ui_->lblDOD->setFont(font("Liberation Sans", 12, true));
-    ui_->Label22->setFont(font("Liberation Sans", 8.25, true));
-    ui_->Label23->setFont(font("Liberation Sans", 8.25, true));
-    ui_->lblSeconds->setFont(font("Liberation Sans", 18));
-    for (QLabel* fitted : {ui_->Label19_0, ui_->lblDOD, ui_->Label22, ui_->Label26,
-                           ui_->lblChange1a, ui_->lblChange2a, ui_->Label25, ui_->Label24,
-                           ui_->lblsmallDOB, ui_->lblToday, ui_->Label23, ui_->lblsmallDOD}) {
-        platform::fitToText(*fitted);
-    }
-}
 
 void frmCalculator::nameForScreenReaders() {
     using platform::nameFigure;
@@ -319,14 +298,10 @@ void frmCalculator::Calculate() {
         return;
     }
 
-    ui_->lblDOD->setText(q(p.DeathdayText));
-    platform::fitToText(*ui_->lblDOD);
-    ui_->lblsmallDOD->setText(ui_->lblDOD->text());
-    platform::fitToText(*ui_->lblsmallDOD);
-    ui_->lblsmallDOB->setText(q(p.BirthdayText));
-    platform::fitToText(*ui_->lblsmallDOB);
-    ui_->lblToday->setText(q(p.TodayText));
-    platform::fitToText(*ui_->lblToday);
+    platform::setCaption(*ui_->lblDOD, q(p.DeathdayText));
+    platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
+    platform::setCaption(*ui_->lblsmallDOB, q(p.BirthdayText));
+    platform::setCaption(*ui_->lblToday, q(p.TodayText));
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.

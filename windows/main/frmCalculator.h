@@ -39,7 +39,6 @@ protected:
 
 private:
     void connectHandlers();
-    void applyDesignFonts();
     void nameForScreenReaders();
     void showPagePicture(int page);
     void prepareResultsPage();

@@ -13,21 +13,6 @@
 
 namespace {
 
-// Labels marked autoSize in the design grow and shrink with their caption.
-void fitIfAutoSize(QLabel& label) {
-    if (label.property("autoSize").toBool()) {
-        platform::fitToText(label);
-    }
-}
-
-// White figures in a black box, as on the results page.
-void paintAsCounterBox(QLabel& label) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label.setPalette(palette);
-}
-
 // The window is the page that gets printed, and paper is white: dark words and a light bar
 // whatever the desktop's scheme, so a dark scheme neither blackens the page nor hides its words.
 QPalette paper() {
@@ -57,24 +42,17 @@ frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     ui_->lblDate->setStyleSheet(QStringLiteral(
         "QLabel { color: black; background-color: rgba(255, 255, 255, 215); padding: 0 2px; }"));
 
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->property("counterBox").toBool()) {
-            paintAsCounterBox(*label);
-        }
-        // The design's sizes fit the captions in the font it was drawn with; fit them again in
-        // the font this system has.
-        fitIfAutoSize(*label);
-    }
+    platform::applyDesignMarks(*this);
 }
 
 frmPrint::~frmPrint() = default;
 
 void frmPrint::setTimeline(const QString& deathday, const QString& smallBirthday,
                            const QString& today, const QString& smallDeathday) {
-    setCaption(*ui_->lblDOD, deathday);
-    setCaption(*ui_->lblsmallDOB, smallBirthday);
-    setCaption(*ui_->lblToday, today);
-    setCaption(*ui_->lblsmallDOD, smallDeathday);
+    platform::setCaption(*ui_->lblDOD, deathday);
+    platform::setCaption(*ui_->lblsmallDOB, smallBirthday);
+    platform::setCaption(*ui_->lblToday, today);
+    platform::setCaption(*ui_->lblsmallDOD, smallDeathday);
 }
 
 void frmPrint::setYearsLived(float years) {
@@ -82,17 +60,17 @@ void frmPrint::setYearsLived(float years) {
 }
 
 void frmPrint::setPrintedOn(const QString& dateText) {
-    setCaption(*ui_->lblDate, QStringLiteral("Printed On ") + dateText);
+    platform::setCaption(*ui_->lblDate, QStringLiteral("Printed On ") + dateText);
 }
 
 void frmPrint::setCounters(const QString& seconds, const QString& beatsHad,
                            const QString& beatsLeft, const QString& breathsHad,
                            const QString& breathsLeft) {
-    setCaption(*ui_->lblSeconds, seconds);
-    setCaption(*ui_->lblChange1b, beatsHad);
-    setCaption(*ui_->lblChange2b, beatsLeft);
-    setCaption(*ui_->lblair1, breathsHad);
-    setCaption(*ui_->lblair2, breathsLeft);
+    platform::setCaption(*ui_->lblSeconds, seconds);
+    platform::setCaption(*ui_->lblChange1b, beatsHad);
+    platform::setCaption(*ui_->lblChange2b, beatsLeft);
+    platform::setCaption(*ui_->lblair1, breathsHad);
+    platform::setCaption(*ui_->lblair2, breathsLeft);
 }
 
 void frmPrint::showEvent(QShowEvent* event) {
@@ -107,9 +85,4 @@ void frmPrint::showEvent(QShowEvent* event) {
         }
     }
     QWidget::showEvent(event);
-}
-
-void frmPrint::setCaption(QLabel& label, const QString& text) {
-    label.setText(text);
-    fitIfAutoSize(label);
 }

@@ -32,8 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void setCaption(QLabel& label, const QString& text);
-
     std::unique_ptr<Ui::frmPrint> ui_;
     bool placed_ = false;
 };
