@@ -26,7 +26,12 @@ bool SSTab::isPageLocked(int page) const {
 }
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own line edit rather than setEditable(), which also builds the list's
+    // pop-up at once: seven lists then cost the main window about a fifth of its opening work. The
+    // pop-up is built, as for any list, when it is first opened.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     // The inline completer would turn a typed "F" into "Female" and hide what was typed.
     setCompleter(nullptr);
