@@ -10,6 +10,8 @@
 //   MM_PROBE_IDLE          seconds to sit idle after the last step, measuring CPU time (default 0)
 //   MM_PROBE_UNTIL         "splash" or "main": end right after that window's first paint, so a
 //                          profiler sees start-up alone
+//   MM_PROBE_KEY_DELAY_MS  how long the user reads the splash before the key (default 0: the key
+//                          comes at once, before anything could be prepared while it waits)
 // Prints "probe <name> <value>" lines, times in nanoseconds and sizes in kibibytes, then ends the
 // program through the event loop with status 0; a step that never finishes ends it with status 3.
 #include <sys/resource.h>
@@ -74,6 +76,7 @@ public:
         start_ = t0 != nullptr ? parseEpochRealtime(t0) : nowNs();
         calculations_ = envInt("MM_PROBE_CALCULATIONS", 10);
         idleSeconds_ = envInt("MM_PROBE_IDLE", 0);
+        keyDelayMs_ = envInt("MM_PROBE_KEY_DELAY_MS", 0);
         if (const char* until = std::getenv("MM_PROBE_UNTIL")) {
             until_ = until;
         }
@@ -128,10 +131,21 @@ private:
                 finish();
                 return;
             }
-            // Any key that types something goes on; this is the key as the window receives it.
-            keyAt_ = nowNs();
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            QCoreApplication::sendEvent(window, &key);
+            QPointer<QWidget> splash = window;
+            const auto press = [this, splash] {
+                if (splash == nullptr) {
+                    return;
+                }
+                // Any key that types something goes on; this is the key as the window receives it.
+                keyAt_ = nowNs();
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                QCoreApplication::sendEvent(splash, &key);
+            };
+            if (keyDelayMs_ > 0) {
+                QTimer::singleShot(keyDelayMs_, this, press);
+            } else {
+                press();
+            }
         } else if (window->inherits("frmCalculator")) {
             report("main_paint_ns", at - start_);
             report("key_to_main_paint_ns", at - keyAt_);
@@ -225,6 +239,7 @@ private:
     int calculations_ = 10;
     int idleSeconds_ = 0;
     std::string until_;
+    int keyDelayMs_ = 0;
     QTimer watchdog_;
     QSet<QWidget*> painted_;
     QPointer<QWidget> awaited_;

@@ -90,6 +90,23 @@ private slots:
         QCOMPARE(onPaper->size(), onPage->size());
     }
 
+    // The splash opens these fonts for the main window while it waits; a font of the window that
+    // the list misses would be opened only after the key, while the user waits.
+    void designFontsAreTheWindowsFonts() {
+        QSet<QString> warmed;
+        for (const QFont& font : frmCalculator::designFonts()) {
+            warmed.insert(font.key());
+        }
+        QSet<QString> used{page_->font().key()};
+        for (const QWidget* control : page_->findChildren<QWidget*>()) {
+            // Its size is fitted to the slider, and so not known beforehand.
+            if (control->objectName() != "Label18") {
+                used.insert(control->font().key());
+            }
+        }
+        QCOMPARE(warmed, used);
+    }
+
 private:
     std::unique_ptr<fakes::FakeServices> services_;
     CalculatorState state_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main/frmCalculator.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
+#include "platform/glyphs.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/texts.h"
@@ -91,6 +93,19 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
 }
 
 frmCalculator::~frmCalculator() = default;
+
+QList<QFont> frmCalculator::designFonts() {
+    const auto font = [](const char* family, double points, bool bold = false) {
+        QFont f(QString::fromLatin1(family));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        return f;
+    };
+    return {font("Liberation Sans", 8),          font("Liberation Sans", 13.5),
+            font("Liberation Serif", 13.5),      font("Liberation Sans", 12, true),
+            font("Liberation Sans", 8.25, true), font("Liberation Sans", 18),
+            QApplication::font("QMenu")};
+}
 
 void frmCalculator::nameForScreenReaders() {
     using platform::nameFigure;
@@ -475,28 +490,7 @@ void frmCalculator::prepareResultsPage() {
     QImage scratch(ui_->Image5->size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
     ui_->Image5->render(&scratch);
-
-    static const QString kGlyphs = [] {
-        QString printable;
-        for (char16_t c = 0x20; c < 0x7f; ++c) {
-            printable += QChar(c);
-        }
-        return printable;
-    }();
-    constexpr qsizetype kLine = 16;
-    QPainter painter(&scratch);
-    QSet<QString> seen;
-    for (const QWidget* shown : ui_->SSTab1->widget(kResultsPage)->findChildren<QWidget*>()) {
-        const QFont font = shown->font();
-        if (seen.contains(font.key())) {
-            continue;
-        }
-        seen.insert(font.key());
-        painter.setFont(font);
-        for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
-            painter.drawText(QPointF(0, scratch.height() / ratio / 2), kGlyphs.mid(at, kLine));
-        }
-    }
+    platform::warmFonts(platform::fontsOf(*ui_->SSTab1->widget(kResultsPage)), ratio);
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,8 @@
 // The main window: four pages of questions and a fifth page with the prediction.
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -23,6 +25,10 @@ class frmCalculator : public QMainWindow {
 public:
     explicit frmCalculator(CalculatorState& state, QWidget* parent = nullptr);
     ~frmCalculator() override;
+
+    // The fonts of the window's controls (the hour scale's fitted one aside), so that they can be
+    // opened and their glyphs drawn before it is built.
+    static QList<QFont> designFonts();
 
     // The answers as the controls hold them at this moment.
     mm::Answers gatherAnswers() const;

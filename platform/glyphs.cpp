@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "platform/glyphs.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QWidget>
+
+namespace platform {
+
+void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio) {
+    static const QString kGlyphs = [] {
+        QString printable;
+        for (char16_t c = 0x20; c < 0x7f; ++c) {
+            printable += QChar(c);
+        }
+        return printable;
+    }();
+    // Short lines keep the scratch small; the glyphs are what is kept, not the picture.
+    constexpr qsizetype kLine = 16;
+    QImage scratch(QSize(400, 60) * devicePixelRatio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&scratch);
+    for (const QFont& font : fonts) {
+        painter.setFont(font);
+        for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
+            painter.drawText(QPointF(0, 40), kGlyphs.mid(at, kLine));
+        }
+    }
+}
+
+QList<QFont> fontsOf(const QWidget& window) {
+    QList<QFont> fonts{window.font()};
+    QSet<QString> seen{window.font().key()};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!seen.contains(control->font().key())) {
+            seen.insert(control->font().key());
+            fonts << control->font();
+        }
+    }
+    return fonts;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// Fonts opened and their glyphs drawn before a window needs them.
+#pragma once
+
+#include <QFont>
+#include <QList>
+
+namespace platform {
+
+// Opens each font and draws its printable ASCII glyphs once, off the screen. Qt keeps opened
+// fonts and drawn glyphs for the thread that used them, so a window later painted on this thread
+// in these fonts finds them ready. Call it on the thread that paints the windows.
+void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio);
+
+// The fonts of a window's controls, each once.
+QList<QFont> fontsOf(const QWidget& window);
+
+}  // namespace platform
