@@ -21,10 +21,14 @@ void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio) {
     QImage scratch(QSize(400, 60) * devicePixelRatio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&scratch);
+    // Glyphs are drawn and kept at a quarter of a pixel's steps across: each at every one.
+    constexpr qreal kSubPixelSteps[] = {0, 0.25, 0.5, 0.75};
     for (const QFont& font : fonts) {
         painter.setFont(font);
         for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
-            painter.drawText(QPointF(0, 40), kGlyphs.mid(at, kLine));
+            for (const qreal step : kSubPixelSteps) {
+                painter.drawText(QPointF(step, 40), kGlyphs.mid(at, kLine));
+            }
         }
     }
 }
