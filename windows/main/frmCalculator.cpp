@@ -482,15 +482,17 @@ void frmCalculator::showPagePicture(int page) {
 }
 
 // Once the window is on the screen, and before the user can reach Calculate, the results page
-// gets what its first showing would otherwise pay for: its picture, scaled to its box, and the
-// glyphs of its fonts.
+// gets what its first showing would otherwise pay for: its picture, scaled to its box, the glyphs
+// of its fonts, and a first drawing of the whole page off the screen, which brings in the code
+// that draws its labels, bar and boxes.
 void frmCalculator::prepareResultsPage() {
     showPagePicture(kResultsPage);
     const qreal ratio = devicePixelRatioF();
-    QImage scratch(ui_->Image5->size() * ratio, QImage::Format_RGB32);
+    QWidget& page = *ui_->SSTab1->widget(kResultsPage);
+    platform::warmFonts(platform::fontsOf(page), ratio);
+    QImage scratch(page.size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
-    ui_->Image5->render(&scratch);
-    platform::warmFonts(platform::fontsOf(*ui_->SSTab1->widget(kResultsPage)), ratio);
+    page.render(&scratch);
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {
