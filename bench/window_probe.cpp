@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
@@ -175,7 +176,8 @@ private:
         next_ = window->findChild<QAction*>(QStringLiteral("mnuNext"));
         previous_ = window->findChild<QAction*>(QStringLiteral("mnuPrevious"));
         calculate_ = window->findChild<QAbstractButton*>(QStringLiteral("cmdNext4"));
-        if (!tabs_ || !next_ || !previous_ || !calculate_) {
+        year_ = window->findChild<QComboBox*>(QStringLiteral("cboYear"));
+        if (!tabs_ || !next_ || !previous_ || !calculate_ || !year_) {
             std::fprintf(stderr, "probe: the main window's controls were not found\n");
             std::_Exit(3);
         }
@@ -199,6 +201,11 @@ private:
         if (done == calculations_) {
             finish();
             return;
+        }
+        // Every press after the first is made with another birth year than the one before, so
+        // that each one writes new figures, as the first one does, rather than the same again.
+        if (done > 0) {
+            year_->setEditText(done % 2 == 1 ? QStringLiteral("1999") : QStringLiteral("2000"));
         }
         timed(
             tabs_->widget(4), [this] { calculate_->click(); },
@@ -249,6 +256,7 @@ private:
     QPointer<QAction> next_;
     QPointer<QAction> previous_;
     QPointer<QAbstractButton> calculate_;
+    QPointer<QComboBox> year_;
 };
 
 void installProbe() {
