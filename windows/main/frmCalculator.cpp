@@ -490,7 +490,8 @@ void frmCalculator::prepareResultsPage() {
     const qreal ratio = devicePixelRatioF();
     QWidget& page = *ui_->SSTab1->widget(kResultsPage);
     platform::warmFonts(platform::fontsOf(page), ratio);
-    QImage scratch(page.size() * ratio, QImage::Format_RGB32);
+    // The size of the shown page: a page never shown has not been given its size yet.
+    QImage scratch(ui_->SSTab1->currentWidget()->size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
     page.render(&scratch);
 }
