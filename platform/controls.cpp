@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -31,10 +32,13 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     // pop-up is built, as for any list, when it is first opened.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
+    // The inline completer would turn a typed "F" into "Female" and hide what was typed, so the
+    // list has none. The line edit comes with a bare stand-in, because setLineEdit() otherwise
+    // builds its default completer and ties it to the list's entries only for it to be dropped.
+    edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
-    setInsertPolicy(QComboBox::NoInsert);
-    // The inline completer would turn a typed "F" into "Female" and hide what was typed.
     setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
     // On Enter or when the focus leaves, QComboBox looks for an entry like the typed text and, if
     // it finds one, puts the entry's spelling in place of what was typed. Reading goes by the text
