@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QPointer>
-#include <QTimer>
 
 #include "platform/glyphs.h"
 #include "platform/pictures.h"
@@ -47,23 +45,6 @@ void prepareMainWindow(const QWidget& splash) {
     platform::preparePictures(pictures, splash.devicePixelRatioF(), true);
 }
 
-// Its fonts are opened on this thread, the one that will paint it: Qt keeps opened fonts per
-// thread. One font at a time, each in its own turn of the event loop, so that a key pressed
-// meanwhile waits for one font at most.
-void warmMainWindowFonts(QWidget& splash, QList<QFont> fonts) {
-    if (fonts.isEmpty()) {
-        return;
-    }
-    QPointer<QWidget> waiting = &splash;
-    QTimer::singleShot(0, &splash, [waiting, fonts]() mutable {
-        if (!waiting || !waiting->isVisible()) {
-            return;
-        }
-        platform::warmFonts({fonts.takeFirst()}, waiting->devicePixelRatioF());
-        warmMainWindowFonts(*waiting, std::move(fonts));
-    });
-}
-
 }  // namespace
 
 frmSplash& openSplash(CalculatorState& state) {
@@ -82,7 +63,9 @@ frmSplash& openSplash(CalculatorState& state) {
     // Not before the splash paints: until then the reading would compete with it.
     platform::onFirstPaint(*splash, [splash] {
         prepareMainWindow(*splash);
-        warmMainWindowFonts(*splash, frmCalculator::designFonts());
+        // On this thread, the one that will paint the main window: Qt keeps opened fonts per
+        // thread.
+        platform::warmFontsInTurns(*splash, frmCalculator::designFonts());
     });
     platform::showModeless(*splash);
     return *splash;

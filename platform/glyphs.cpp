@@ -3,7 +3,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -31,6 +33,20 @@ void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio) {
             }
         }
     }
+}
+
+void warmFontsInTurns(QWidget& window, QList<QFont> fonts) {
+    if (fonts.isEmpty()) {
+        return;
+    }
+    QPointer<QWidget> waiting = &window;
+    QTimer::singleShot(0, &window, [waiting, fonts]() mutable {
+        if (!waiting || !waiting->isVisible()) {
+            return;
+        }
+        warmFonts({fonts.takeFirst()}, waiting->devicePixelRatioF());
+        warmFontsInTurns(*waiting, std::move(fonts));
+    });
 }
 
 QList<QFont> fontsOf(const QWidget& window) {

@@ -489,7 +489,7 @@ void frmCalculator::prepareResultsPage() {
     showPagePicture(kResultsPage);
     const qreal ratio = devicePixelRatioF();
     QWidget& page = *ui_->SSTab1->widget(kResultsPage);
-    platform::warmFonts(platform::fontsOf(page), ratio);
+    platform::warmFontsInTurns(*this, platform::fontsOf(page));
     // The size of the shown page: a page never shown has not been given its size yet.
     QImage scratch(ui_->SSTab1->currentWidget()->size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
