@@ -126,9 +126,10 @@ if [ "${1:-}" = --run-in-root ]; then
     echo "Calculate shown $((SECONDS - started)) s after start; screenshots in $artifacts"
 
     # Qt falls back to another font without a word when a family is missing, so the families the
-    # windows ask for by name are looked up in the root's own font configuration.
+    # windows ask for by name are looked up in the root's own font configuration. QApplication::font
+    # takes a class name, not a family, so its calls are left out.
     families=$( (grep -ohE '<family>[^<]+</family>' windows/*/*.ui | sed -E 's/<[^>]*>//g'
-        grep -ohE 'font\("[^"]+"' windows/*/*.cpp | cut -d'"' -f2) | sort -u)
+        grep -ohE '(^|[^:[:alnum:]_])font\("[^"]+"' windows/*/*.cpp | cut -d'"' -f2) | sort -u)
     [ -n "$families" ] || fail "found no font families in the windows' sources"
     while read -r family; do
         installed=$(XDG_CACHE_HOME="$work/cache" FONTCONFIG_SYSROOT="$root" fc-list "$family" family)
