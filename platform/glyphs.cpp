@@ -9,8 +9,9 @@
 #include <QWidget>
 
 namespace platform {
+namespace {
 
-void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio) {
+void warmFont(const QFont& font, qreal devicePixelRatio) {
     static const QString kGlyphs = [] {
         QString printable;
         for (char16_t c = 0x20; c < 0x7f; ++c) {
@@ -25,15 +26,15 @@ void warmFonts(const QList<QFont>& fonts, qreal devicePixelRatio) {
     QPainter painter(&scratch);
     // Glyphs are drawn and kept at a quarter of a pixel's steps across: each at every one.
     constexpr qreal kSubPixelSteps[] = {0, 0.25, 0.5, 0.75};
-    for (const QFont& font : fonts) {
-        painter.setFont(font);
-        for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
-            for (const qreal step : kSubPixelSteps) {
-                painter.drawText(QPointF(step, 40), kGlyphs.mid(at, kLine));
-            }
+    painter.setFont(font);
+    for (qsizetype at = 0; at < kGlyphs.size(); at += kLine) {
+        for (const qreal step : kSubPixelSteps) {
+            painter.drawText(QPointF(step, 40), kGlyphs.mid(at, kLine));
         }
     }
 }
+
+}  // namespace
 
 void warmFontsInTurns(QWidget& window, QList<QFont> fonts) {
     if (fonts.isEmpty()) {
@@ -44,7 +45,7 @@ void warmFontsInTurns(QWidget& window, QList<QFont> fonts) {
         if (!waiting || !waiting->isVisible()) {
             return;
         }
-        warmFonts({fonts.takeFirst()}, waiting->devicePixelRatioF());
+        warmFont(fonts.takeFirst(), waiting->devicePixelRatioF());
         warmFontsInTurns(*waiting, std::move(fonts));
     });
 }

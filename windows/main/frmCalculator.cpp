@@ -4,8 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QPainter>
-#include <QSet>
+#include <QImage>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <algorithm>
