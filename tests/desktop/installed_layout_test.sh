@@ -3,8 +3,8 @@
 # Installs the build into a scratch prefix and checks that what the desktop entry and metainfo
 # name is there: the program Exec runs, the icon in every hicolor size at that size, and the
 # entry the metainfo launches. A desktop shows a broken or missing launcher when these drift
-# apart, and no validator of a single file notices. Also that the documents a distribution asks
-# for are in place: the copyright file, the compressed changelog and manual page.
+# apart, and no validator of a single file notices. Also that the manual page is in place; the
+# documents a distribution adds (copyright, changelogs) come with the Debian package, not the install.
 #   installed_layout_test.sh CMAKE BUILD_DIR CONFIG APP_ID [APPSTREAMCLI]
 set -euo pipefail
 
@@ -57,16 +57,8 @@ if [ -f "$metainfo" ]; then
     [ "$(tag icon)" = "$icon" ] || fail "metainfo icon is $(tag icon), desktop entry's is $icon"
 fi
 
-doc="$prefix/share/doc/morrowmark"
-grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-    "$doc/copyright" 2>/dev/null || fail "no machine-readable copyright file in share/doc/morrowmark"
-for file in "$doc/changelog.gz" "$prefix/share/man/man1/$exec_cmd.1.gz"; do
-    if [ ! -f "$file" ]; then
-        fail "no ${file#"$prefix/"}"
-    elif ! gzip -t "$file" 2>/dev/null; then
-        fail "${file#"$prefix/"} is not gzip-compressed"
-    fi
-done
+manual="$prefix/share/man/man1/$exec_cmd.1"
+grep -q '^\.TH MORROWMARK 1 ' "$manual" 2>/dev/null || fail "no manual page at ${manual#"$prefix/"}"
 
 if [ -n "$appstreamcli" ]; then
     # Pedantic hints leave its exit status at 0, so its output is read too.
