@@ -9,6 +9,8 @@ debian_dir="$PWD/build/debian"
 # this machine's own apt sources. sbuild and autopkgtest unpack a fresh copy for every run.
 debian_tarball="$debian_dir/bookworm-buildd.tar"
 debian_source_dir="$debian_dir/source"
+# What the clean-root build of 30-debian-package.sh leaves: the source and binary packages.
+debian_build_output="$debian_dir/packages"
 debian_version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
 debian_upstream_version="${debian_version%-*}"
 

@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from the release build and checks it as a distribution would: its
-# relations and control fields, that it carries the copyright file, the manual page, the metainfo
-# and the icons, that `man morrowmark` shows the page, and that lintian finds no error or warning.
-# Installing it and running it is 35-clean-root.sh. The package's control data, contents and the
-# lintian report are left in build/release/ci-artifacts.
+# The Debian package as a distribution builds it: a fresh minimal Debian 12 root made by mmdebstrap
+# from this machine's own apt sources, the source package of the checked-out commit, and sbuild
+# in unshare mode building the source and binary packages in a copy of that root, where only the
+# Build-Depends are installed and the build itself, tests included, runs with no network. Then
+# the binary package's relations, fields and files are checked, `man morrowmark` must show the
+# page, and lintian must find no error or warning in either package. autopkgtest
+# (35-autopkgtest.sh) and the second build (36-reproducible.sh) take the root and the packages
+# from here. Everything is left in build/debian; the package's control data, contents, manual
+# page and lintian report in build/debian/ci-artifacts.
+#
+#   .ci/steps/30-debian-package.sh       (as root)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source .ci/lib/debian.sh
 
-tools/setup dpkg-dev lintian man-db
+debian_tools man-db
+phase_start=$SECONDS
+phase() {
+    echo "-- $1: $((SECONDS - phase_start)) s"
+    phase_start=$SECONDS
+}
 
-build=build/release
-artifacts="$build/ci-artifacts"
+debian_build_root --fresh
+phase "build root"
+debian_source_package
+debian_sbuild "$debian_build_output" --source
+phase "source and binary packages built in the clean root"
 
-cmake --preset release
-cmake --build "$build"
-
-rm -f "$build"/morrowmark_*.deb
-(cd "$build" && cpack -G DEB)
-debs=("$build"/morrowmark_*.deb)
-if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "expected one morrowmark .deb in $build, found: ${debs[*]}" >&2
-    exit 1
-fi
-deb="$PWD/${debs[0]}"
-
+deb="$debian_build_output/morrowmark_${debian_version}_amd64.deb"
+dsc="$debian_build_output/morrowmark_$debian_version.dsc"
+artifacts="$debian_dir/ci-artifacts"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
 dpkg-deb --contents "$deb" | tee "$artifacts/package-contents.txt"
@@ -35,9 +42,10 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Package names of a relation field, one a line, versions and alternatives dropped.
 names() { dpkg-deb --field "$deb" "$1" | sed 's/ *([^)]*)//g; s/ *|[^,]*//g; s/, */\n/g'; }
 depends=$(names Depends)
-# dpkg-shlibdeps must have found the Qt libraries; libcups, opened at the first print, and the
-# fonts the windows ask for by family name must come along, and nothing the program does not use.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libstdc++6 fonts-liberation; do
+# dpkg-shlibdeps must have found the Qt libraries and libxcb, which the task bar requests need;
+# libcups, opened at the first print, and the fonts the windows ask for by family name must come
+# along, and nothing the program does not use.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libcups2 libstdc++6 fonts-liberation; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(tr '\n' ' ' <<<"$depends")"
 done
 if grep -qxF fonts-dejavu-core <<<"$depends"; then
@@ -53,6 +61,9 @@ for path in \
     ./usr/bin/morrowmark \
     ./usr/share/doc/morrowmark/copyright \
     ./usr/share/doc/morrowmark/changelog.gz \
+    ./usr/share/doc/morrowmark/changelog.Debian.gz \
+    ./usr/share/doc/morrowmark/README.md \
+    ./usr/share/doc/morrowmark/LICENSES.md \
     ./usr/share/man/man1/morrowmark.1.gz \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/applications/$app_id.desktop" \
@@ -72,14 +83,16 @@ if ! MANPATH="$unpacked/usr/share/man" MANWIDTH=80 man morrowmark >"$artifacts/m
     fail "man morrowmark does not show the manual page: $(head -n3 "$artifacts/manual-page.txt")"
 fi
 
-# Every tag is listed in the report; errors and warnings fail the step.
-if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+# Every tag is listed with its explanation, informational and pedantic ones too; errors and
+# warnings fail the step.
+if ! lintian --fail-on error,warning --pedantic --display-info --info --tag-display-limit 0 "$dsc" "$deb" \
     >"$artifacts/lintian.txt" 2>&1; then
-    fail "lintian: $(cat "$artifacts/lintian.txt")"
+    fail "lintian found errors or warnings (below)"
 fi
 cat "$artifacts/lintian.txt"
+phase "package checked"
 
 if ((failures)); then
     exit 1
 fi
-echo "package: $deb checked; lintian found no error or warning"
+echo "package: $deb and $dsc built in a clean root and checked; lintian found no error or warning"
