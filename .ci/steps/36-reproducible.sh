@@ -4,7 +4,9 @@
 # build runs in the same kind of clean root, by the same sbuild, with every difference that a
 # user's machine may bring:
 #  - build path: sbuild's own is /build/morrowmark-RANDOM/morrowmark-VERSION; here a longer one;
-#  - time: the clock is 373 days and 7 hours ahead (libfaketime, preloaded into the build);
+#  - time: the clock is 373 days and 7 hours ahead: libfaketime is preloaded into every process of
+#    the root (through /etc/ld.so.preload, not LD_PRELOAD, which would reach sbuild's own processes
+#    outside the root, whose shared memory the processes inside cannot open);
 #  - time zone: GMT-14, 14 hours east of UTC, where the first build ran in UTC;
 #  - locale: fr_CH.UTF-8 with French messages, where the first had C.UTF-8;
 #  - umask: 0002 where the first had 0022; dpkg-buildpackage resets it to 0022 for the build
@@ -35,8 +37,6 @@ $build_environment = {
     'LANG' => 'fr_CH.UTF-8',
     'LC_ALL' => 'fr_CH.UTF-8',
     'LANGUAGE' => 'fr_CH:fr',
-    'FAKETIME' => '+32252400',
-    'LD_PRELOAD' => '/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1',
 };
 $unshare_tmpdir_template = '/dev/shm/sbuild.XXXXXXXXXX';
 1;
@@ -48,7 +48,10 @@ started=$SECONDS
     umask 0002
     SBUILD_CONFIG="$config" DEB_BUILD_OPTIONS=nocheck debian_sbuild "$second_output" \
         --profiles=nocheck --add-depends=faketime,locales-all \
-        --build-path=/build/a-second-build-somewhere-else/morrowmark
+        --build-path=/build/a-second-build-somewhere-else/morrowmark \
+        --starting-build-commands="echo +32252400 >/etc/faketimerc" \
+        --starting-build-commands="echo /usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 >/etc/ld.so.preload" \
+        --starting-build-commands="date"
 )
 echo "-- second build: $((SECONDS - started)) s"
 second="$second_output/$(basename "$first")"
