@@ -8,7 +8,8 @@
 #    the root (through /etc/ld.so.preload, not LD_PRELOAD, which would reach sbuild's own processes
 #    outside the root, whose shared memory the processes inside cannot open);
 #  - time zone: GMT-14, 14 hours east of UTC, where the first build ran in UTC;
-#  - locale: fr_CH.UTF-8 with French messages, where the first had C.UTF-8;
+#  - locale: fr_CH.UTF-8 with French messages, where the first had C.UTF-8 (perl's warnings in
+#    the log that the locale is missing come from sbuild's helpers outside the root);
 #  - umask: 0002 where the first had 0022; dpkg-buildpackage resets it to 0022 for the build
 #    itself (--sanitize-env), so this reaches only what sbuild does around it, the unpacking;
 #  - file order: the root and the build tree sit on tmpfs, which lists a directory's files in
