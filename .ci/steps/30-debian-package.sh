@@ -62,7 +62,7 @@ for path in \
     ./usr/share/doc/morrowmark/copyright \
     ./usr/share/doc/morrowmark/changelog.gz \
     ./usr/share/doc/morrowmark/changelog.Debian.gz \
-    ./usr/share/doc/morrowmark/README.md \
+    ./usr/share/doc/morrowmark/README.md.gz \
     ./usr/share/doc/morrowmark/LICENSES.md \
     ./usr/share/man/man1/morrowmark.1.gz \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
