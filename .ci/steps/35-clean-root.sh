@@ -19,6 +19,7 @@ build=build/release
 artifacts="$PWD/$build/ci-artifacts/clean-root"
 step_timeout=30 # seconds any one wait in the root may take
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 
 # The part that runs as mmdebstrap's customize hook, with /proc, /sys and /dev mounted in the
 # root given as $2 and the .deb uploaded to its /tmp.
@@ -35,29 +36,13 @@ if [ "${1:-}" = --run-in-root ]; then
         "$(wc -l <"$artifacts/packages.txt") packages in the root"
 
     work=$(mktemp -d)
-    xvfb_pid="" app_pid=""
-    cleanup() {
-        local status=$?
-        [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-        [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
-        [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-        [ -z "$xvfb_pid" ] || wait "$xvfb_pid" 2>/dev/null || true
-        rm -rf "$work"
-        exit "$status"
-    }
+    shots=$artifacts
+    logs=("$artifacts/morrowmark.log")
     trap cleanup EXIT
-    alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
-    # Waits end early once the program has ended; before it starts there is nothing to watch.
-    still_running() { [ -z "$app_pid" ] || alive; }
-    fail() {
-        echo "FAIL: $*" >&2
-        import -window root "$artifacts/failure.png" 2>/dev/null || true
-        sed 's/^/  program: /' "$artifacts/morrowmark.log" >&2 || true
-        exit 1
-    }
     # The display lives outside the root. Its abstract socket belongs to the network namespace,
     # which the root shares, so the program reaches it with no file of the host's in the root.
     start_xvfb "$work"
+    started "$xvfb_pid"
     export DISPLAY=$xvfb_display
 
     # Nothing of the caller's environment goes in. chroot and env exec the program, so the
@@ -67,54 +52,31 @@ if [ "${1:-}" = --run-in-root ]; then
         DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/runtime \
         /usr/bin/morrowmark >"$artifacts/morrowmark.log" 2>&1 &
     app_pid=$!
+    started "$app_pid"
 
-    visible() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1; }
-    found=""
-    splash_shown() { found=$(visible) && [ -n "$found" ]; }
-    main_shown() {
-        found=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Morrowmark$' 2>/dev/null |
-            head -n1) && [ -n "$found" ]
-    }
-    last_shot=""
-    shot() {
-        last_shot="$artifacts/$1.png"
-        import -window root "$last_shot"
-    }
-    # More than one colour on the screen: the window has been painted, not only mapped.
-    painted() {
-        import -window root "$work/now.png"
-        [ "$(identify -format '%k' "$work/now.png")" -gt 1 ]
-    }
-    changed() {
-        import -window root "$work/now.png"
-        local differing
-        differing=$(compare -metric AE "$last_shot" "$work/now.png" null: 2>&1 || true)
-        [ "${differing%% *}" != "0" ]
-    }
-    focus() { wait_for "the keyboard focus on window $1" timeout 5 xdotool windowfocus --sync "$1"; }
+    program_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
     # Presses the keys, then waits until the screen differs from the last screenshot and keeps it.
     keys_then_shot() {
         local name=$1
         shift
         xdotool key "$@"
-        wait_for "the screen to change after $*" changed
-        sleep 0.3 # the rest of the window's paint
-        shot "$name"
+        shot_after_change "$name"
     }
 
-    started=$SECONDS
-    wait_for "the splash window" splash_shown
+    run_start=$SECONDS
+    wait_for "the splash window" new_window ""
     splash=$found
-    wait_for "the splash to be painted" painted
+    wait_for "the splash to be painted" painted "$splash"
     sleep 0.3
     shot 1-splash
-    echo "splash shown $((SECONDS - started)) s after start"
+    echo "splash shown $((SECONDS - run_start)) s after start"
     focus "$splash"
     xdotool key x
-    wait_for "the main window" main_shown
+    wait_for "the splash to close" gone "$splash"
+    wait_for "the main window" titled '^Morrowmark$'
     main=$found
     focus "$main"
-    wait_for "the main window to be painted" changed
+    wait_for "the main window to be painted" screen_changed
     sleep 0.3
     shot 2-birthday
     # Next, Next (F2), Next, then Calculate with its access key on the personality page.
@@ -123,7 +85,7 @@ if [ "${1:-}" = --run-in-root ]; then
     keys_then_shot 5-personality alt+n
     keys_then_shot 6-deathday alt+c
     alive || fail "the program ended after Calculate"
-    echo "Calculate shown $((SECONDS - started)) s after start; screenshots in $artifacts"
+    echo "Calculate shown $((SECONDS - run_start)) s after start; screenshots in $artifacts"
 
     # Qt falls back to another font without a word when a family is missing, so the families the
     # windows ask for by name are looked up in the root's own font configuration. QApplication::font
