@@ -18,6 +18,7 @@ build=build/windows
 shots=$build/screens
 step_timeout=60 # seconds any one wait may take; Wine starts programs slowly
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 phase_start=$SECONDS
 phase() {
     echo "-- $1: $((SECONDS - phase_start)) s"
@@ -71,58 +72,39 @@ phase "Linux and Wine outcomes compared"
 rm -rf "$shots"
 mkdir -p "$shots"
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    local status=$?
-    wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
+logs=("$work/app.log")
+stop_more() { wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
-    exit 1
-}
 start_xvfb "$work"
+started "$xvfb_pid"
 export DISPLAY=$xvfb_display
 
-shot() { import -window root "$shots/$1.png"; }
 # Wine names each X window's class after the program; the windows of ours that are on screen.
-program_windows() { xdotool search --onlyvisible --class "$1" 2>/dev/null || true; }
-found=""
-# A visible window titled $1 (a pattern), into $found. The program's are the only windows there.
-titled() {
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
-    [ -n "$found" ]
+program_windows() { xdotool search --onlyvisible --class morrowmark.exe 2>/dev/null || true; }
+# Ends every Windows program and waits until the server has gone and the windows with it, so
+# that the next program starts with a server of its own.
+end_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wait_for "the program's windows to close" eval '[ -z "$(program_windows)" ]'
 }
-# A visible window of the program $1 that is not among the ids in $2, into $found.
-new_window() {
-    local id
-    for id in $(program_windows "$1"); do
-        if ! grep -qx "$id" <<<"$2"; then
-            found=$id
-            return 0
-        fi
-    done
-    return 1
-}
-focus() { wait_for "the keyboard focus on window $1" timeout 5 xdotool windowfocus --sync "$1"; }
 # The words tesseract reads in the window $1, scaled up three times so small type reads well.
 read_window() {
     import -window "$1" -resize 300% -colorspace Gray "$work/read.png"
     tesseract "$work/read.png" - 2>/dev/null | tr -s ' \n' ' '
 }
+shows_words() { grep -qF "$2" <<<"$(read_window "$1")"; }
 expect_words() {
     local words
     words=$(read_window "$1")
     grep -qF "$2" <<<"$words" || fail "expected \"$2\" on screen; read: $words"
+}
+# The splash of a program just started: found, painted, and kept as the screenshot $1.
+splash_shown() {
+    wait_for "the splash" new_window ""
+    splash=$found
+    wait_for "the splash to be painted" painted "$splash"
+    shot_when_still "$1"
 }
 
 # Qt's default Windows font engine under Wine leaves out some letters of Liberation Sans ("!" and
@@ -130,27 +112,26 @@ expect_words() {
 program="$build/app/morrowmark.exe"
 wine "$program" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
 
-wait_for "the splash" new_window morrowmark.exe ""
-splash=$found
-sleep 1
-shot splash
+splash_shown splash
 focus "$splash"
 xdotool key x
-splash_gone() { ! program_windows morrowmark.exe | grep -qx "$splash"; }
-wait_for "the splash to close" splash_gone
+wait_for "the splash to close" gone "$splash"
 wait_for "the main window" titled '^Morrowmark$'
 main=$found
 focus "$main"
-sleep 1
-shot birthday
-for _ in 1 2 3 4; do
+wait_for "the main window to be painted" screen_changed
+shot_when_still birthday
+# Each of the first three F2 turns the page; the fourth calculates, and the results page keeps
+# changing with its counters, so there the wait is for the deathday itself.
+for page in health stress-drugs personality; do
     xdotool key F2
-    sleep 1
+    wait_for "the page to turn ($page)" screen_changed
+    shot_when_still "$page"
 done
-sleep 1
-shot deathday
+xdotool key F2
 # The starting answers, born 01/01/2000, give the same day whatever today is.
-expect_words "$main" "Thursday 10/13/2072"
+wait_for "the deathday on screen" shows_words "$main" "Thursday 10/13/2072"
+shot deathday
 expect_words "$main" "Saturday 01/01/2000"
 phase "the program: splash, F2 four times, deathday read back"
 
@@ -161,16 +142,18 @@ rm -f "$(dirname "$stand_in")/started.txt"
 wine reg add "$key" /v PATH /t REG_SZ /d "$(winepath -w "$stand_in")" /f >/dev/null
 open_about() {
     focus "$main"
+    local before
+    before=$(program_windows)
     xdotool key alt+h
-    sleep 0.5
+    wait_for "the Help menu to open" new_window "$before"
     xdotool key a
     wait_for "the About window" titled '^About'
     about=$found
     focus "$about"
-    sleep 0.5
+    wait_for "the About window to be painted" painted "$about"
 }
 open_about
-shot about
+shot_when_still about "$about"
 xdotool key alt+s
 wait_for "the stand-in tool to leave its file" test -f "$(dirname "$stand_in")/started.txt"
 phase "About > System Info started the tool the registry names"
@@ -178,16 +161,15 @@ phase "About > System Info started the tool the registry names"
 # With the value gone there is nothing to start, and the user is told so.
 wine reg delete "$key" /v PATH /f >/dev/null
 focus "$about"
-windows_before=$(program_windows morrowmark.exe)
+windows_before=$(program_windows)
 xdotool key alt+s
-wait_for "the message" new_window morrowmark.exe "$windows_before"
+wait_for "the message" new_window "$windows_before"
 message=$found
-sleep 1
-shot sysinfo-unavailable
+wait_for "the message to be painted" painted "$message"
+shot_when_still sysinfo-unavailable "$message"
 expect_words "$message" "System Information Is Unavailable At This Time"
 phase "About > System Info with no tool: the message"
-wineserver -k
-sleep 1
+end_wine
 
 # --- The installer ------------------------------------------------------------------------------
 installer=$(ls "$build"/morrowmark-*-windows-x64.exe)
@@ -214,11 +196,8 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowm
 phase "installed for the current user"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
-wait_for "the installed program's splash" new_window morrowmark.exe ""
-sleep 1
-shot installed-splash
-wineserver -k
-sleep 1
+splash_shown installed-splash
+end_wine
 
 wine "$installed/Uninstall.exe" /S
 wineserver -w

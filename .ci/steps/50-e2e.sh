@@ -13,6 +13,7 @@ program=${1:-build/debug/app/morrowmark}
 shots=build/e2e
 step_timeout=20 # seconds any one wait may take
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 
 if [ ! -x "$program" ]; then
     cmake --preset debug >/dev/null
@@ -25,35 +26,11 @@ done
 rm -rf "$shots"
 mkdir -p "$shots"
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    local status=$?
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
+logs=("$work/app.log")
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    exit 1
-}
-
-alive() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
-# Waits end early once the program has ended; before it starts there is nothing to watch.
-still_running() { [ -z "$app_pid" ] || alive; }
-
 start_xvfb "$work"
+started "$xvfb_pid"
 export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -65,26 +42,10 @@ mkdir "$work/home"
 env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
+started "$app_pid"
 
-# The program's visible windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
-# A visible window of the program that is not among the ids given, into $found.
-found=""
-new_window() {
-    local id
-    for id in $(visible_windows); do
-        if ! grep -qx "$id" <<<"$*"; then
-            found=$id
-            return 0
-        fi
-    done
-    return 1
-}
+program_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
 titled_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name '^Morrowmark$' 2>/dev/null || true; }
-main_window() {
-    found=$(titled_windows | head -n1)
-    [ -n "$found" ]
-}
 # The newest visible window with the program's title other than the main window: a message box,
 # or the main window that Start Over built. (The print window shows the title too.)
 other_main_titled() {
@@ -92,68 +53,42 @@ other_main_titled() {
     [ -n "$found" ]
 }
 
-# Without a window manager nothing gives a window the keyboard; the test does.
-focus() {
-    wait_for "the keyboard focus on window $1" timeout 5 xdotool windowfocus --sync "$1"
-}
-
-shot_number=0
-last_shot=""
-shot() {
-    shot_number=$((shot_number + 1))
-    last_shot=$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")
-    import -window root "$last_shot"
-}
-# Waits until the screen differs from the last screenshot, then keeps it as the next one. A key
-# that did nothing fails here rather than later.
-screen_changed() {
-    import -window root "$work/now.png"
-    local differing
-    differing=$(compare -metric AE "$last_shot" "$work/now.png" null: 2>&1 || true)
-    [ "${differing%% *}" != "0" ]
-}
-shot_after_change() {
-    wait_for "the screen to change ($1)" screen_changed
-    sleep 0.3 # the rest of the window's paint
-    shot "$1"
-}
-
-started=$SECONDS
+run_start=$SECONDS
 
 wait_for "the splash" new_window ""
 splash=$found
 sleep 0.3
-shot splash
+shot 01-splash
 focus "$splash"
 xdotool key x
+wait_for "the splash to close" gone "$splash"
 
-wait_for "the main window" main_window
+wait_for "the main window" titled '^Morrowmark$'
 main=$found
 focus "$main"
-shot_after_change birthday
+shot_after_change 02-birthday
 
 xdotool key alt+n
-shot_after_change health
+shot_after_change 03-health
 xdotool key F2
-shot_after_change stress-drugs
+shot_after_change 04-stress-drugs
 xdotool key alt+n
-shot_after_change personality
+shot_after_change 05-personality
 # Alt+C presses Calculate on this page, though the Controls menu shares the letter.
 xdotool key alt+c
-shot_after_change deathday
+shot_after_change 06-deathday
 
 # Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
 wait_for "the question about saving a PDF" other_main_titled
 question=$found
 sleep 0.5
-shot print-question
+shot 07-print-question
 focus "$question"
 xdotool key n
-question_gone() { ! visible_windows | grep -qx "$question"; }
-wait_for "the question to close" question_gone
+wait_for "the question to close" gone "$question"
 sleep 0.3
-shot print-declined
+shot 08-print-declined
 
 # Start Over: a new main window in place of the old one.
 focus "$main"
@@ -162,11 +97,11 @@ wait_for "the main window to be rebuilt" other_main_titled
 main=$found
 focus "$main"
 sleep 0.3
-shot started-over
+shot 09-started-over
 
 alive || fail "the program ended before Exit"
 xdotool key alt+f
-shot_after_change file-menu
+shot_after_change 10-file-menu
 xdotool key x
 
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
@@ -179,4 +114,4 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: end-to-end run in $((SECONDS - started)) s; screenshots in $shots/"
+echo "PASS: end-to-end run in $((SECONDS - run_start)) s; screenshots in $shots/"

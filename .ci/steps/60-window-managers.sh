@@ -24,42 +24,18 @@ rm -rf "$shots"
 mkdir -p "$shots"
 step_timeout=20 # seconds any one wait may take
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 
 work=$(mktemp -d)
-pids=() # started here, ended here, newest first
-cleanup() {
-    local status=$?
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
+logs=("$work/app.log" "$work/wm.log" "$work/weston.log" "$work/xvfb.log")
 trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-started() { pids=("$1" "${pids[@]}"); }
-stop_all() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-}
 
 case_name=""
 platform=""
 splash=""
 main=""
-fail() {
-    echo "FAIL [$case_name]: $*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && tail -n 15 "$log" | sed "s|^|  $(basename "$log"): |"
-    done
-    DISPLAY=$outer import -window root "$shots/$case_name-failure.png" 2>/dev/null || true
-    exit 1
-}
 
 # The window that has the keyboard, as "identity<TAB>title" in $focused.
 focused=""
@@ -138,10 +114,12 @@ start_weston() {
 
 run_case() {
     case_name=$1
+    failure_case=$1
     local started_at=$SECONDS
     start_xvfb "$work"
     started "$xvfb_pid"
     outer=$xvfb_display
+    export DISPLAY=$outer # the server screenshots are taken of
     app_display=$outer
     focus_query=x11_focus
     platform=xcb
