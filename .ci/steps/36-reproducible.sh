@@ -38,6 +38,9 @@ $build_environment = {
     'LANG' => 'fr_CH.UTF-8',
     'LC_ALL' => 'fr_CH.UTF-8',
     'LANGUAGE' => 'fr_CH:fr',
+    # libfaketime would move the times stat() gives as well, so the times of the source files
+    # that install copies would land in the future and be clamped to the changelog's date.
+    'NO_FAKE_STAT' => '1',
 };
 $unshare_tmpdir_template = '/dev/shm/sbuild.XXXXXXXXXX';
 1;
