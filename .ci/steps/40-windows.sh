@@ -217,7 +217,7 @@ again=build/windows-again
 rm -rf "$again"
 cmake --preset windows -B "$again" -DMORROWMARK_TESTS=OFF >/dev/null
 cmake --build "$again"
-(cd "$again" && cpack >/dev/null)
+(cd "$again" && cpack)
 # diffoscope's report on $1 against $2 into $3, and its start shown.
 report_difference() {
     diffoscope --timeout 600 --max-text-report-size 1000000 --exclude-directory-metadata yes \
