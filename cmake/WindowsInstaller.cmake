@@ -20,8 +20,10 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_PACKAGE_FILE_NAME morrowmark-${PROJECT_VERSION}-windows-x64)
 # A 64-bit installer: the program is 64-bit, and the 32-bit stub does not start where only
-# 64-bit Windows programs can run (a 64-bit-only Wine among them).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# 64-bit Windows programs can run (a 64-bit-only Wine among them). NSIS would keep each file's
+# modification time to give it back on install, and that time is the build's: without it, the
+# same sources make the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/assets/LICENSES.md
     DESTINATION .)

@@ -3,15 +3,21 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "engine/app_info.h"
 
 namespace platform {
 
-// The engine writes its texts in UTF-8.
+// The engine reads and writes its texts in UTF-8; these two are the only crossings between its
+// strings and Qt's.
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string toStdString(const QString& text) {
+    return text.toStdString();
 }
 
 // The program's name, as the splash, About, message boxes and the desktop show it.

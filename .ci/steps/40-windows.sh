@@ -9,8 +9,10 @@
 #     (the fourth calculates), the deathday read back from the screen; then About > System Info,
 #     once with the registry naming a stand-in tool that leaves a file, once with nothing there;
 #  5. the installer round trip: a silent install for the current user, the installed program
-#     started, a silent uninstall, and nothing left behind.
-# Screenshots are kept in build/windows/screens/.
+#     started, a silent uninstall, and nothing left behind;
+#  6. the program and the installer built once more, in another folder and later: both must come
+#     out byte for byte the same, or diffoscope shows where they differ.
+# Screenshots are kept in build/windows/screens/, diffoscope's reports in build/windows/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -27,8 +29,10 @@ phase() {
 
 # wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
 # symbol font Wine's own title bars and message boxes use.
+# diffoscope reads the Windows programs with binutils' objdump, which build-essential brings, and
+# 7z unpacks an installer for it.
 tools/setup wine wine64 fonts-wine nsis tesseract-ocr tesseract-ocr-eng \
-    g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+    g++-mingw-w64-x86-64-posix mingw-w64-tools googletest diffoscope-minimal xxd p7zip-full
 phase "packages"
 
 MORROWMARK_WINDOWS_QT="$(tools/windows-qt | tail -n1)"
@@ -45,6 +49,8 @@ fi
 wineserver -w
 phase "Wine prefix"
 
+SOURCE_DATE_EPOCH="$(tools/source-date-epoch "$build")"
+export SOURCE_DATE_EPOCH
 cmake --workflow --preset windows
 phase "cross build, tests under Wine, installer"
 
@@ -204,4 +210,35 @@ wineserver -w
 snapshot >"$work/after.txt"
 diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
 phase "started, uninstalled, nothing left"
+
+# --- The same bytes from a second build ---------------------------------------------------------
+# Another folder, later, and only what the installer holds: the tests are left out.
+again=build/windows-again
+rm -rf "$again"
+cmake --preset windows -B "$again" -DMORROWMARK_TESTS=OFF >/dev/null
+cmake --build "$again"
+(cd "$again" && cpack)
+# diffoscope's report on $1 against $2 into $3, and its start shown.
+report_difference() {
+    diffoscope --timeout 600 --max-text-report-size 1000000 --exclude-directory-metadata yes \
+        --text "$3" "$1" "$2" || true
+    echo "diffoscope ($3):" >&2
+    head -n 300 "$3" >&2
+}
+differing=0
+if ! cmp -s "$build/app/morrowmark.exe" "$again/app/morrowmark.exe"; then
+    differing=1
+    echo "FAIL: morrowmark.exe differs between $build and $again" >&2
+    report_difference "$build/app/morrowmark.exe" "$again/app/morrowmark.exe" "$build/diffoscope-program.txt"
+fi
+if ! cmp -s "$installer" "$again/$(basename "$installer")"; then
+    differing=1
+    # The installer's own bytes are compressed: what it holds, unpacked, shows which file differs.
+    echo "FAIL: the installer differs between $build and $again" >&2
+    7z x -o"$work/first" "$installer" >/dev/null
+    7z x -o"$work/again" "$again/$(basename "$installer")" >/dev/null
+    report_difference "$work/first" "$work/again" "$build/diffoscope-installer-contents.txt"
+fi
+((differing == 0)) || exit 1
+phase "built again in $again: the program and the installer byte for byte the same"
 echo "PASS: the Windows program under Wine; screenshots in $shots/"

@@ -22,6 +22,7 @@
 #include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "platform/texts.h"
 #include "shown_windows.h"
 #include "windows/main/frmCalculator.h"
 
@@ -280,8 +281,7 @@ private slots:
         }
     }
 
-    // The hour scale under the sleep slider takes the largest quarter point size, at most 12,
-    // at which it still spans no more than the slider.
+    // Clicking the tab of a page that Next has not unlocked yet neither shows it nor calculates.
     void aLockedTabCannotBeChosen() {
         QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
                           tabs()->tabBar()->tabRect(4).center());
@@ -480,8 +480,8 @@ private slots:
 
         // What Calculate made of it is what the engine makes of the expected answer.
         mm::Answers expected;
-        const std::string text =
-            position >= 0 ? combo->itemText(position).toStdString() : typed.toStdString();
+        const std::string text = position >= 0 ? platform::toStdString(combo->itemText(position))
+                                               : platform::toStdString(typed);
         if (box == "cboMonth") {
             expected.BirthMonth = text;
         } else if (box == "cboDay") {
@@ -515,7 +515,7 @@ private slots:
             QCOMPARE(state_->LifeMonths, mm::NumberText(p.LifeMonths));
         } catch (const mm::UnreadableAnswer& problem) {
             QCOMPARE(fakes_->messages->shown.size(), messagesBefore + 1);
-            QCOMPARE(fakes_->messages->shown.back().text, QString::fromStdString(problem.what()));
+            QCOMPARE(fakes_->messages->shown.back().text, platform::toQString(problem.what()));
         }
     }
 
@@ -614,7 +614,7 @@ private slots:
         click("cmdNext3");
         click("cmdNext4");
         QCOMPARE(fakes_->messages->shown.size(), size_t{0});
-        QCOMPARE(QString::fromStdString(state_->LifeDays), lifeDays);
+        QCOMPARE(platform::toQString(state_->LifeDays), lifeDays);
         QCOMPARE(caption("lblDOD"), deathday);
     }
 

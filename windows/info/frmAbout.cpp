@@ -33,7 +33,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::load() {
     setWindowTitle(QStringLiteral("About ") + platform::programTitle());
-    ui_->lblVersion->setText(QString::fromStdString(mm::VersionText()));
+    ui_->lblVersion->setText(platform::toQString(mm::VersionText()));
     ui_->lblTitle->setText(platform::programTitle());
     ui_->lblDescription->setText(
         QString::fromLatin1(info::kCreationCredit) + QStringLiteral("\r\nContact: ") +

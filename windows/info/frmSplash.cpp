@@ -32,7 +32,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     applyFixedColours();
 
     platform::applyDesignMarks(*this);
-    platform::setCaption(*ui_->lblVersion, QString::fromStdString(mm::VersionText()));
+    platform::setCaption(*ui_->lblVersion, platform::toQString(mm::VersionText()));
     platform::setCaption(*ui_->lblProductName, platform::programTitle());
 
     // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap

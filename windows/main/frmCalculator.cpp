@@ -26,14 +26,6 @@
 
 namespace {
 
-QString q(const std::string& text) {
-    return platform::toQString(text);
-}
-
-std::string s(const QString& text) {
-    return text.toStdString();
-}
-
 constexpr int kResultsPage = 4;
 
 }  // namespace
@@ -221,7 +213,7 @@ void frmCalculator::Form_Load() {
 
     const auto fill = [](platform::ChoiceBox* box, const std::vector<std::string>& entries) {
         for (const std::string& entry : entries) {
-            box->appendChoice(q(entry));
+            box->appendChoice(platform::toQString(entry));
         }
     };
     fill(ui_->cboMonth, mm::MonthList());
@@ -233,9 +225,9 @@ void frmCalculator::Form_Load() {
 
 mm::Answers frmCalculator::gatherAnswers() const {
     mm::Answers a;
-    a.BirthMonth = s(ui_->cboMonth->answerText());
-    a.BirthDay = s(ui_->cboDay->answerText());
-    a.BirthYear = s(ui_->cboYear->answerText());
+    a.BirthMonth = platform::toStdString(ui_->cboMonth->answerText());
+    a.BirthDay = platform::toStdString(ui_->cboDay->answerText());
+    a.BirthYear = platform::toStdString(ui_->cboYear->answerText());
     a.Sex = ui_->cboSex->position();
     a.Exercise = ui_->cboExercise->position();
     a.Overweight = ui_->optOver->isChecked();
@@ -248,7 +240,7 @@ mm::Answers frmCalculator::gatherAnswers() const {
     a.Coffee = ui_->chkCoffee->isChecked();
     a.Fish = ui_->chkFish->isChecked();
     a.Stress = ui_->sldStress->value();
-    a.Drinks = s(ui_->txtDrinks->text());
+    a.Drinks = platform::toStdString(ui_->txtDrinks->text());
     a.Smoke = ui_->cboSmoke->position();
     a.Drugs = ui_->optDrugs->isChecked();
     a.Coke = ui_->chkCoke->isChecked();
@@ -312,10 +304,10 @@ void frmCalculator::Calculate() {
         return;
     }
 
-    platform::setCaption(*ui_->lblDOD, q(p.DeathdayText));
+    platform::setCaption(*ui_->lblDOD, platform::toQString(p.DeathdayText));
     platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
-    platform::setCaption(*ui_->lblsmallDOB, q(p.BirthdayText));
-    platform::setCaption(*ui_->lblToday, q(p.TodayText));
+    platform::setCaption(*ui_->lblsmallDOB, platform::toQString(p.BirthdayText));
+    platform::setCaption(*ui_->lblToday, platform::toQString(p.TodayText));
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.
@@ -323,8 +315,8 @@ void frmCalculator::Calculate() {
     ui_->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
     ui_->LifeBar->setAccessibleDescription(
         QStringLiteral("%1 of %2 years lived")
-            .arg(q(mm::NumberText(ui_->LifeBar->currentValue())),
-                 q(mm::NumberText(ui_->LifeBar->maximumValue()))));
+            .arg(platform::toQString(mm::NumberText(ui_->LifeBar->currentValue())),
+                 platform::toQString(mm::NumberText(ui_->LifeBar->maximumValue()))));
     for (QLabel* written : {ui_->lblDOD, ui_->lblsmallDOD, ui_->lblsmallDOB, ui_->lblToday}) {
         platform::figureChanged(written, platform::FigureChange::Once);
     }
@@ -335,7 +327,7 @@ void frmCalculator::Calculate() {
 }
 
 void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
-    platform::services().messageBox->inform(this, QString::fromStdString(problem.what()));
+    platform::services().messageBox->inform(this, platform::toQString(problem.what()));
     QWidget* box = nullptr;
     switch (problem.field()) {
         case mm::AnswerField::BirthMonth:
@@ -364,22 +356,22 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
 }
 
 void frmCalculator::timSecLeft_Timer() {
-    ui_->lblSeconds->setText(q(state_.counters.TickSeconds()));
+    ui_->lblSeconds->setText(platform::toQString(state_.counters.TickSeconds()));
     platform::figureChanged(ui_->lblSeconds, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timHeart_Timer(int /*index*/) {
     const mm::CounterPair shown = state_.counters.TickHeart();
-    ui_->lblChange1b->setText(q(shown.had));
-    ui_->lblChange2b->setText(q(shown.left));
+    ui_->lblChange1b->setText(platform::toQString(shown.had));
+    ui_->lblChange2b->setText(platform::toQString(shown.left));
     platform::figureChanged(ui_->lblChange1b, platform::FigureChange::Tick);
     platform::figureChanged(ui_->lblChange2b, platform::FigureChange::Tick);
 }
 
 void frmCalculator::timBreath_Timer() {
     const mm::CounterPair shown = state_.counters.TickBreath();
-    ui_->lblair1->setText(q(shown.had));
-    ui_->lblair2->setText(q(shown.left));
+    ui_->lblair1->setText(platform::toQString(shown.had));
+    ui_->lblair2->setText(platform::toQString(shown.left));
     platform::figureChanged(ui_->lblair1, platform::FigureChange::Tick);
     platform::figureChanged(ui_->lblair2, platform::FigureChange::Tick);
 }

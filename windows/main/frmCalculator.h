@@ -71,7 +71,6 @@ private:
     QTimer* timSecLeft_;
     QTimer* timHeart_;
     QTimer* timBreath_;
-    // Where the design centres today's date over the timeline.
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
     bool ending_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/calendar.h"
 #include "platform/services.h"
+#include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "windows/main/frmPrint.h"
 
@@ -68,7 +69,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
                        results.smallDeathday);
     window.setYearsLived(results.barValue);
     window.setPrintedOn(
-        QString::fromStdString(mm::ShortDateText(platform::services().clock->today())));
+        platform::toQString(mm::ShortDateText(platform::services().clock->today())));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
     platform::showModeless(window);
