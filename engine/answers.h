@@ -46,6 +46,8 @@ struct Answers {
     bool Diabetes = false;
     bool HeartDisease = false;
     bool Cancer = false;
+
+    friend bool operator==(const Answers&, const Answers&) = default;
 };
 
 // The answers that can be unreadable, so that a message can name the box that holds one.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "numbers.h"
+#include "span_rules.h"
 
 namespace mm {
 namespace {
@@ -114,119 +115,6 @@ std::optional<std::int64_t> WholeCount(double count) {
     return static_cast<std::int64_t>(rounded);
 }
 
-struct LifeSpan {
-    double years = 0;
-    double months = 0;
-    double days = 0;
-};
-
-// The base by sex, moved by the answers. Lines marked first-match-only take the first condition
-// that holds and ignore the rest.
-LifeSpan AdjustedSpan(const Answers& a, double drinks) {
-    LifeSpan s = a.Sex == 0 ? LifeSpan{73, 3, 12} : LifeSpan{79, 6, 22};
-
-    // Positions 0..5 of the exercise list: -2 ... +3 years. First match only.
-    if (a.Exercise >= 0 && a.Exercise <= 5) {
-        s.years += a.Exercise - 2;
-    }
-    if (a.Overweight) {
-        s.months -= 6;
-    }
-    if (a.HeartAttack) {
-        s.years -= 2;
-        s.months -= 1;
-    }
-    if (a.Vege) {
-        s.months += 4;
-    }
-    if (a.Meat) {
-        s.months -= 2;
-    }
-    if (a.Poultry) {
-        s.months += 4;
-    }
-    if (a.JunkFood) {
-        s.months -= 7;
-    }
-    if (a.Vitamins) {
-        s.months += 3;
-    }
-    if (a.Coffee) {
-        s.months -= 2;
-    }
-    if (a.Fish) {
-        s.months += 5;
-    }
-    s.months -= a.Stress;
-    s.days -= 2 * drinks;
-
-    switch (a.Smoke) {  // first match only; 0 "None" and -1 change nothing
-        case 1:
-            s.months -= 5;
-            break;
-        case 2:
-            s.months -= 4;
-            break;
-        case 3:
-            s.months -= 7;
-            break;
-        case 4:
-            s.years -= 1;
-            break;
-        default:
-            break;
-    }
-
-    if (a.Drugs) {
-        s.years -= 1;
-    }
-    // Only the first checked drug counts, in this order, whatever else is checked.
-    if (a.Coke) {
-        s.years -= 2;
-    } else if (a.MJ) {
-        s.years -= 1;
-    } else if (a.Acid) {
-        s.months -= 6;
-    } else if (a.Weed) {
-        s.months -= 3;
-    } else if (a.Ecstasy) {
-        s.months -= 4;
-    } else if (a.Heroin) {
-        s.years -= 1;
-    }
-
-    if (a.Personality == 0) {
-        s.years += 4;
-    } else if (a.Personality == 2) {
-        s.years -= 1;
-    }
-
-    // The slider always moves the span: at its starting value 0 it takes 6 months off.
-    if (a.Sleep >= 10) {
-        s.years += 1;
-    } else if (a.Sleep > 5) {
-        s.months += 6;
-    } else {
-        s.months -= 6;
-    }
-
-    if (a.Pet) {
-        s.years += 2;
-        s.months += 6;
-        s.days += 3;
-    }
-    if (a.Diabetes) {
-        s.years -= 2;
-    }
-    if (a.HeartDisease) {
-        s.years -= 2;
-    }
-    if (a.Cancer) {
-        s.years -= 2;
-    }
-    return s;
-}
-
 // One calendar step on the date that the stored text holds, stored back as text.
 template <typename Add>
 bool StepThroughText(std::string& dod, double count, Add add) {
@@ -271,7 +159,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
 
     const double drinks = ReadLeadingNumber(answers.Drinks);
-    const LifeSpan span = AdjustedSpan(answers, drinks);
+    const rules::LifeSpan span = rules::AdjustedSpan(answers, drinks);
     p.LifeYears = span.years;
     p.LifeMonths = span.months;
     p.LifeDays = span.days;
@@ -290,7 +178,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
         // Blame the drinks only when the span would fit without them.
         std::string withoutDrinks = beforeDays;
         if (drinks != 0 &&
-            StepThroughText(withoutDrinks, AdjustedSpan(answers, 0).days, AddCalendarDays)) {
+            StepThroughText(withoutDrinks, rules::AdjustedSpan(answers, 0).days, AddCalendarDays)) {
             RejectDrinks(answers);
         }
         RejectOutOfCalendar(answers);

@@ -18,13 +18,26 @@ bool wasClosed(const QWidget& window);
 // The one instance of a window kind that exists at a time: built, and so loaded, on first use
 // (hidden), the same one afterwards until it is closed. Closing it deletes it.
 template <class Window>
-Window& singleInstance() {
+QPointer<Window>& instanceSlot() {
     static QPointer<Window> instance;
+    return instance;
+}
+
+template <class Window>
+Window& singleInstance() {
+    QPointer<Window>& instance = instanceSlot<Window>();
     if (!instance || wasClosed(*instance)) {
         instance = new Window;
         instance->setAttribute(Qt::WA_DeleteOnClose);
     }
     return *instance;
+}
+
+// The one instance of a window kind while it is on the screen, else nullptr; never builds one.
+template <class Window>
+Window* openInstance() {
+    Window* window = instanceSlot<Window>().data();
+    return window && window->isVisible() ? window : nullptr;
 }
 
 // Shows the one instance of a window kind, building it only when it does not exist.

@@ -3,6 +3,7 @@
 // really behind it on the screen (a WCAG 2 contrast ratio of at least 4.5:1, measured on grabbed
 // pixels), and the printed page stays dark on white with its counter figures readable.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,11 +23,13 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "printed_results.h"
+#include "shown_windows.h"
 #include "windows/info/Dialog.h"
 #include "windows/info/frmAbout.h"
 #include "windows/info/frmSplash.h"
 #include "windows/main/frmCalculator.h"
 #include "windows/main/frmPrint.h"
+#include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
 
 namespace {
@@ -290,6 +293,22 @@ private slots:
             QVERIFY2(failing.isEmpty(),
                      qPrintable(QString("page %1: %2").arg(page).arg(failing.join(", "))));
         }
+    }
+
+    // Opened after a calculation with answers that give every kind of line: amounts of each
+    // sign, the bold total, and changes with their deathdays.
+    void whyThisDayTextsStandOut_data() { schemes(); }
+    void whyThisDayTextsStandOut() {
+        useScheme();
+        CalculatorState state;
+        auto* window = new frmCalculator(state);
+        window->findChild<QRadioButton*>("optPet")->setChecked(true);
+        window->findChild<QRadioButton*>("optOver")->setChecked(true);
+        window->Calculate();
+        window->findChild<QAction*>("mnuWhy")->trigger();
+        const auto shown = shownWindows<frmWhyThisDay>();
+        QCOMPARE(shown.size(), 1);
+        checkEveryText(*shown.front());
     }
 
     void printWindowTextsStandOut_data() { schemes(); }

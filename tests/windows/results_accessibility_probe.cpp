@@ -6,6 +6,7 @@
 //   focus NAME        the control NAME takes the keyboard focus
 //   mark TEXT         the window's accessible name becomes TEXT, so that the reader knows
 //                     when every event before it has arrived
+//   why               "Why This Day?" opens from its key
 // Each command is answered with "done" on standard output once it has run.
 #include <QApplication>
 #include <QLabel>
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
             }
         } else if (command.startsWith(QLatin1String("mark "))) {
             window->setAccessibleName(argument);
+        } else if (command == QLatin1String("why")) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window)) {
+                std::cerr << "the main window never became active again\n";
+            }
+            QTest::keyClick(window, Qt::Key_F3);
         }
         std::cout << "done" << std::endl;
     });

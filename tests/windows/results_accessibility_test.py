@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""What a screen reader finds on the results page, read through AT-SPI from the real window.
+"""What a screen reader finds on the results page and in "Why This Day?", read through AT-SPI.
 
 Run by results_accessibility_test.sh inside its own X server and D-Bus session, with the probe
 program as the only argument. Each figure must be named by its caption and figure, be labelled by
@@ -103,6 +103,44 @@ def wait_for(condition, seconds=10):
     return condition()
 
 
+def check_why_this_day(probe, app):
+    """Every line of "Why This Day?" is read with its caption and can be reached by Tab."""
+    probe.send("why")
+
+    def window():
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == "Why This Day?":
+                return child
+        return None
+
+    check(wait_for(lambda: window() is not None), "no window named 'Why This Day?'")
+    if window() is None:
+        return
+    nodes = walk(window(), [])
+    lines = [
+        "Your estimated day of death: Thursday 10/13/2072",
+        "Sex: Male (the starting span): 73 years, 3 months, 12 days",
+        "Sleep: 0 hours a night (5 or fewer): -6 months",
+        "Your life span: 73 years, -3 months, 12 days",
+        "Personality: Optimistic: Tuesday 10/13/2076, 1,461 days later",
+        "Diet: Daily Vitamins checked: Friday 1/13/2073, 92 days later",
+    ]
+    for name in lines:
+        node = by_name(nodes, name)
+        check(node is not None, f"'Why This Day?' has no single line named {name!r}")
+        if node is not None:
+            check(node.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+                  f"{name!r} cannot take the keyboard focus")
+            check(node.get_description() != "", f"{name!r} has no description")
+            caption = name.rsplit(": ", 1)[0]
+            check(labelled_by(node) in ([caption], [caption + ":"]),
+                  f"{name!r} is labelled by {labelled_by(node)}")
+    advice = "These are Morrowmark's own rules, not medical advice."
+    check(by_name(nodes, advice) is not None, "the window does not say its rules are not advice")
+    check(window().get_description() == advice, "the window's description is not the advice")
+
+
 def main():
     Atspi.init()
     probe = Probe(sys.argv[1])
@@ -199,6 +237,8 @@ def main():
                      "object:property-change:accessible-description",
                      "object:text-changed", "object:visible-data-changed"):
             listener.deregister(kind)
+
+        check_why_this_day(probe, app)
     finally:
         probe.close()
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/explanation.h"
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
@@ -22,6 +23,7 @@
 #include "ui_frmCalculator.h"
 #include "windows/info/Dialog.h"
 #include "windows/info/frmAbout.h"
+#include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
 
 namespace {
@@ -179,6 +181,7 @@ void frmCalculator::connectHandlers() {
     connect(ui_->mnuClear, &QAction::triggered, this, &frmCalculator::mnuClear_Click);
     connect(ui_->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
     connect(ui_->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
+    connect(ui_->mnuWhy, &QAction::triggered, this, &frmCalculator::mnuWhy_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
     connect(ui_->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 
@@ -270,9 +273,11 @@ void frmCalculator::Calculate() {
     }
     // The answers are checked before anything changes, so an answer that cannot be read leaves
     // the window exactly as it was, apart from showing the box that holds it.
+    const mm::Answers answers = gatherAnswers();
+    const mm::CalendarDate today = platform::services().clock->today();
     mm::Prediction p;
     try {
-        p = mm::PredictDeathday(gatherAnswers(), platform::services().clock->today());
+        p = mm::PredictDeathday(answers, today);
     } catch (const mm::UnreadableAnswer& problem) {
         showUnreadable(problem);
         return;
@@ -324,6 +329,14 @@ void frmCalculator::Calculate() {
     timSecLeft_->start();
     state_.counters.StartSeconds(p);
     ui_->mnuPrint->setEnabled(true);
+
+    calculatedAnswers_ = answers;
+    calculatedOn_ = today;
+    ui_->mnuWhy->setEnabled(true);
+    // An open explanation follows the latest calculation.
+    if (auto* why = platform::openInstance<frmWhyThisDay>()) {
+        why->setExplanation(mm::ExplainDeathday(answers, today));
+    }
 }
 
 void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
@@ -423,6 +436,12 @@ void frmCalculator::mnuPrint_Click() {
     shown.breathsHad = ui_->lblair1->text();
     shown.breathsLeft = ui_->lblair2->text();
     PrintResults(this, shown);
+}
+
+void frmCalculator::mnuWhy_Click() {
+    frmWhyThisDay& why = platform::singleInstance<frmWhyThisDay>();
+    why.setExplanation(mm::ExplainDeathday(calculatedAnswers_, calculatedOn_));
+    platform::showModeless(why);
 }
 
 void frmCalculator::optDrink_Click() {

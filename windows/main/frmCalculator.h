@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/answers.h"
+#include "engine/calendar.h"
 #include "windows/main/calculator_state.h"
 
 class QCheckBox;
@@ -56,6 +57,7 @@ private:
     void mnuClear_Click();
     void mnuExit_Click();
     void mnuPrint_Click();
+    void mnuWhy_Click();
     void optDrink_Click();
     void optNoDrink_Click();
     void optDrugs_Click();
@@ -71,6 +73,9 @@ private:
     QTimer* timSecLeft_;
     QTimer* timHeart_;
     QTimer* timBreath_;
+    // What the latest Calculate worked on, for "Why This Day?".
+    mm::Answers calculatedAnswers_;
+    mm::CalendarDate calculatedOn_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
     bool ending_ = false;
