@@ -19,15 +19,12 @@
 
 namespace {
 
-QString q(const std::string& text) {
-    return platform::toQString(text);
-}
-
 constexpr int kFocusRoom = 2;
 
 QString daysLater(double days) {
-    return days == 1 ? QStringLiteral("1 day later")
-                     : q(mm::GroupedWholeText(days)) + QStringLiteral(" days later");
+    return days == 1
+               ? QStringLiteral("1 day later")
+               : platform::toQString(mm::GroupedWholeText(days)) + QStringLiteral(" days later");
 }
 
 }  // namespace
@@ -57,26 +54,32 @@ frmWhyThisDay::~frmWhyThisDay() = default;
 
 void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
     clearLines();
-    ui_->lblDOD->setText(q(e.deathdayText));
+    ui_->lblDOD->setText(platform::toQString(e.deathdayText));
     platform::figureChanged(ui_->lblDOD, platform::FigureChange::Once);
 
     QGridLayout& steps = *ui_->stepsGrid;
-    addLine(steps, QStringLiteral("Sex: %1 (the starting span)").arg(q(e.sex)),
-            q(mm::SpanText(e.base)), QStringLiteral("The life span your answers start from"));
+    addLine(steps, QStringLiteral("Sex: %1 (the starting span)").arg(platform::toQString(e.sex)),
+            platform::toQString(mm::SpanText(e.base)),
+            QStringLiteral("The life span your answers start from"));
     for (const mm::SpanStep& step : e.steps) {
-        addLine(steps, q(step.question) + QStringLiteral(": ") + q(step.answer),
-                q(mm::SignedSpanText(step.amount)),
+        addLine(steps,
+                platform::toQString(step.question) + QStringLiteral(": ") +
+                    platform::toQString(step.answer),
+                platform::toQString(mm::SignedSpanText(step.amount)),
                 QStringLiteral("How this answer moves your life span"));
     }
-    addLine(steps, QStringLiteral("Your life span"), q(mm::SpanText(e.span)),
+    addLine(steps, QStringLiteral("Your life span"), platform::toQString(mm::SpanText(e.span)),
             QStringLiteral("Added to your birth date, years first, then months, then days"), true);
 
     QGridLayout& changes = *ui_->changesGrid;
     for (const mm::WhatIf& change : e.changes) {
-        addLine(changes, q(change.question) + QStringLiteral(": ") + q(change.to),
-                q(change.deathdayText) + QStringLiteral(", ") + daysLater(change.daysGained),
+        addLine(changes,
+                platform::toQString(change.question) + QStringLiteral(": ") +
+                    platform::toQString(change.to),
+                platform::toQString(change.deathdayText) + QStringLiteral(", ") +
+                    daysLater(change.daysGained),
                 QStringLiteral("Now: %1. Your deathday with only this answer changed")
-                    .arg(q(change.from)));
+                    .arg(platform::toQString(change.from)));
     }
     if (e.changes.empty()) {
         auto* none = new QLabel(
