@@ -13,9 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* kToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
-constexpr const char* kToolValue = "PATH";
-
 // In order of preference: programs that show the machine's hardware and system details.
 const QStringList& toolNames() {
     static const QStringList names{"kinfocenter", "hardinfo2", "hardinfo", "gnome-system-monitor"};
@@ -30,7 +27,7 @@ bool sameName(const std::string& a, const char* b) {
 class PortableRegistry final : public Registry {
 public:
     RegStatus openKey(RegKey root, const std::string& subKey, RegKey* opened) override {
-        if (root != kHkeyLocalMachine || !sameName(subKey, kToolKey)) {
+        if (root != kHkeyLocalMachine || !sameName(subKey, kSystemInfoKey)) {
             return kRegFileNotFound;
         }
         *opened = nextHandle_++;
@@ -40,7 +37,7 @@ public:
 
     RegStatus queryValue(RegKey key, const std::string& valueName, RegType* type,
                          unsigned char* data, std::uint32_t* size) override {
-        if (!open_.contains(key) || !sameName(valueName, kToolValue)) {
+        if (!open_.contains(key) || !sameName(valueName, kSystemInfoValue)) {
             return kRegFileNotFound;
         }
         const QByteArray path = installedTool().toLocal8Bit();
