@@ -67,7 +67,16 @@ public:
         if (path.isEmpty()) {
             return false;
         }
+#ifdef Q_OS_WIN
         return QProcess::startDetached(path, {});
+#else
+        QStringList words = QProcess::splitCommand(path);
+        if (words.isEmpty()) {
+            return false;
+        }
+        const QString program = words.takeFirst();
+        return QProcess::startDetached(program, words);
+#endif
     }
 };
 

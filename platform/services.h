@@ -45,8 +45,10 @@ public:
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
-    // Starts the program file at path on its own, with no shell and no arguments, without waiting
-    // for it. False when it cannot be started.
+    // Starts a program on its own, with no shell, without waiting for it: on Windows the program
+    // file at path, with no arguments; elsewhere path is a command line as a desktop entry's Exec
+    // line gives it, the program and its arguments, a word with blanks in double quotes. False
+    // when it cannot be started.
     virtual bool start(const QString& path) = 0;
 };
 
