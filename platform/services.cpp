@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <cstdio>
@@ -40,14 +39,6 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
-    }
-};
-
-class QtFileChooser final : public FileChooser {
-public:
-    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
-                           const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
     }
 };
 
@@ -88,9 +79,6 @@ std::unique_ptr<Clock> makeSystemClock() {
 std::unique_ptr<MessageBox> makeQtMessageBox() {
     return std::make_unique<QtMessageBox>();
 }
-std::unique_ptr<FileChooser> makeQtFileChooser() {
-    return std::make_unique<QtFileChooser>();
-}
 std::unique_ptr<ProgramEnd> makeProcessEnd() {
     return std::make_unique<ProcessEnd>();
 }
@@ -99,7 +87,7 @@ std::unique_ptr<ProgramStarter> makeDetachedStarter() {
 }
 
 Services& services() {
-    static Services s{makeSystemClock(),    makeQtMessageBox(),   makeQtFileChooser(),
+    static Services s{makeSystemClock(),    makeQtMessageBox(),   makeSystemFileChooser(),
                       makeDefaultPrinter(), makeSystemRegistry(), makeDetachedStarter(),
                       makeProcessEnd()};
     return s;

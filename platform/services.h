@@ -78,7 +78,8 @@ Services& services();
 // theirs beside their interfaces.
 std::unique_ptr<Clock> makeSystemClock();
 std::unique_ptr<MessageBox> makeQtMessageBox();
-std::unique_ptr<FileChooser> makeQtFileChooser();
+// Keeps nothing of where the user went: no folder history, no settings (file_chooser_*.cpp).
+std::unique_ptr<FileChooser> makeSystemFileChooser();
 std::unique_ptr<ProgramStarter> makeDetachedStarter();
 std::unique_ptr<ProgramEnd> makeProcessEnd();
 
