@@ -475,7 +475,8 @@ private slots:
             walk(page, 4);
         }
         QVERIFY(calculations() > calculationsBefore);
-        QCOMPARE(combo->currentText(), typed);
+        // The box was left, so it shows the spelling of the entry that counted.
+        QCOMPARE(combo->currentText(), position >= 0 ? combo->itemText(position) : typed);
         QCOMPARE(combo->position(), position);
 
         // What Calculate made of it is what the engine makes of the expected answer.
