@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
-# would: a key on the splash, the pages with Next (Alt+N) and F2, Calculate, Print with no
-# printer set up (declining the PDF), Start Over, and File > Exit. The program has to stay alive
-# until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
+# would: a key on the splash, a sex typed in lower case, the pages with Next (Alt+N) and F2,
+# Calculate, a figure reached with Tab, Print with no printer set up (declining the PDF), Help
+# (which has no window icon), About > System Info on a GNOME session, Start Over, and File > Exit.
+# The program has to stay alive until Exit and end with status 0. Screenshots of every step are
+# kept in build/e2e/.
 #
 #   .ci/steps/50-e2e.sh [PROGRAM]      default build/debug/app/morrowmark, built if missing
 set -euo pipefail
@@ -18,7 +20,7 @@ if [ ! -x "$program" ]; then
     cmake --preset debug >/dev/null
     cmake --build --preset debug --target morrowmark
 fi
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool xprop import compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (tools/setup)"; exit 1; }
 done
 
@@ -62,7 +64,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Nothing to print on, whatever this machine has: the CUPS client asks a server that is not there,
 # and no setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names a printer.
 mkdir "$work/home"
-env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
+# A GNOME session with its Settings and its process monitor installed: stand-ins that note how
+# they were started.
+mkdir "$work/bin"
+for tool in gnome-control-center gnome-system-monitor; do
+    printf '#!/bin/sh\necho "${0##*/} $*" >>"%s/started"\n' "$work" >"$work/bin/$tool"
+    chmod 755 "$work/bin/$tool"
+done
+env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" XDG_CURRENT_DESKTOP=GNOME PATH="$work/bin:$PATH" \
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -132,6 +141,13 @@ main=$found
 focus "$main"
 shot_after_change birthday
 
+# The sex typed in lower case shows as typed while in its box and as the entry once left.
+xdotool key Tab Tab Tab Tab ctrl+a
+xdotool type male
+shot_after_change sex-typed
+xdotool key Tab
+shot_after_change sex-left
+
 xdotool key alt+n
 shot_after_change health
 xdotool key F2
@@ -141,6 +157,11 @@ shot_after_change personality
 # Alt+C presses Calculate on this page, though the Controls menu shares the letter.
 xdotool key alt+c
 shot_after_change deathday
+# The focus stays on the tabs; Tab reaches the deathday, framed around its letters, not over them.
+xdotool key Tab
+shot_after_change deathday-figure
+xdotool key shift+Tab
+shot_after_change deathday-back-to-tabs
 
 # Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
@@ -154,6 +175,52 @@ question_gone() { ! visible_windows | grep -qx "$question"; }
 wait_for "the question to close" question_gone
 sleep 0.3
 shot print-declined
+
+# Help has no window icon; the main window has the program's.
+has_icon() {
+    local icon
+    icon=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null || true)
+    [[ $icon == "_NET_WM_ICON(CARDINAL)"* ]]
+}
+has_icon "$main" || fail "the main window has no icon"
+focus "$main"
+xdotool key alt+h h
+help_window() {
+    found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Dialog Caption$' \
+        2>/dev/null | head -n1)
+    [ -n "$found" ]
+}
+wait_for "the Help window" help_window
+help=$found
+sleep 0.3
+shot help
+no_icon() { ! has_icon "$help"; }
+wait_for "the Help window without an icon" no_icon
+focus "$help"
+xdotool key Return
+help_gone() { ! visible_windows | grep -qx "$help"; }
+wait_for "the Help window to close" help_gone
+
+# About > System Info on GNOME opens Settings on its About panel, not the process monitor.
+focus "$main"
+xdotool key alt+h a
+about_window() {
+    found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^About Morrowmark$' \
+        2>/dev/null | head -n1)
+    [ -n "$found" ]
+}
+wait_for "the About window" about_window
+about=$found
+focus "$about"
+xdotool key alt+s
+tool_started() { [ -s "$work/started" ]; }
+wait_for "the system details to open" tool_started
+[ "$(cat "$work/started")" = "gnome-control-center info-overview" ] ||
+    fail "System Info started: $(cat "$work/started")"
+focus "$about"
+xdotool key Escape
+about_gone() { ! visible_windows | grep -qx "$about"; }
+wait_for "the About window to close" about_gone
 
 # Start Over: a new main window in place of the old one.
 focus "$main"
