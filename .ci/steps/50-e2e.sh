@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
 # would: a key on the splash, a sex typed in lower case, the pages with Next (Alt+N) and F2,
-# Calculate, a figure reached with Tab, Print with no printer set up (declining the PDF), Help
-# (which has no window icon), About > System Info on a GNOME session, Start Over, and File > Exit.
-# The program has to stay alive until Exit and end with status 0. Screenshots of every step are
-# kept in build/e2e/.
+# Calculate, a figure reached with Tab, Print with no printer set up (declining the PDF, then
+# saving it, which must keep nothing in the home folder), Help (which has no window icon),
+# About > System Info on a GNOME session, Start Over, and File > Exit. The program has to stay
+# alive until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
 #
 #   .ci/steps/50-e2e.sh [PROGRAM]      default build/debug/app/morrowmark, built if missing
 set -euo pipefail
@@ -175,6 +175,35 @@ question_gone() { ! visible_windows | grep -qx "$question"; }
 wait_for "the question to close" question_gone
 sleep 0.3
 shot print-declined
+
+# Print again, this time saving the PDF through Qt's file dialog: the file appears where it was
+# asked for, and nothing of the dialog's is kept in the home folder.
+focus "$main"
+xdotool key ctrl+p
+wait_for "the question about saving a PDF" other_main_titled
+question=$found
+focus "$question"
+xdotool key y
+wait_for "the question to close" question_gone
+dialog_window() {
+    found=$(xdotool search --all --onlyvisible --pid "$app_pid" \
+        --name '^Save Your Personal Deathday$' 2>/dev/null | head -n1)
+    [ -n "$found" ]
+}
+wait_for "the file dialog" dialog_window
+dialog=$found
+focus "$dialog"
+sleep 0.5
+shot save-dialog
+xdotool key ctrl+a
+xdotool type "$work/Deathday.pdf"
+xdotool key Return
+pdf_saved() { [ -s "$work/Deathday.pdf" ]; }
+wait_for "the PDF file" pdf_saved
+sleep 0.3
+shot pdf-saved
+kept=$(find "$work/home" -mindepth 1)
+[ -z "$kept" ] || fail "saving the PDF left files in the home folder: $kept"
 
 # Help has no window icon; the main window has the program's.
 has_icon() {
