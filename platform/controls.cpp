@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -42,7 +43,9 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(12);
     // On Enter or when the focus leaves, QComboBox looks for an entry like the typed text and, if
     // it finds one, puts the entry's spelling in place of what was typed. Reading goes by the text
-    // alone, so that look-up has nothing to add and only changes what the user sees.
+    // alone, so that look-up has nothing to add; it would also change the text on Enter, while the
+    // user is still in the box, and miss an entry typed with blanks around it. The box shows the
+    // spelling itself once the focus leaves (focusOutEvent).
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
@@ -74,6 +77,18 @@ int ChoiceBox::position() const {
 QString ChoiceBox::answerText() const {
     const int spelled = position();
     return spelled >= 0 ? itemText(spelled) : currentText();
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Opening the list takes the focus from the box without the user having left it.
+    if (event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
+    const int spelled = position();
+    if (spelled >= 0 && currentText() != itemText(spelled)) {
+        setEditText(itemText(spelled));
+    }
 }
 
 namespace {

@@ -32,8 +32,10 @@ signals:
 
 // An editable drop-down list. Its entries keep the order they were added in. Whether its text was
 // chosen or typed, it reads as the entry that the text spells, ignoring case and blanks around it,
-// and as position -1 when the text spells none. The text stays as the user typed it: the box never
-// replaces it with the entry's spelling, and typed text never becomes an entry.
+// and as position -1 when the text spells none. While the user is in the box, the text stays as
+// typed; once the focus leaves it, a text that spells an entry shows that entry's own spelling, so
+// the user sees which answer counts. Text that spells none stays as typed, and typed text never
+// becomes an entry.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ public:
     int position() const;
     // The entry that the text spells, or the text itself when it spells none.
     QString answerText() const;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A progress bar whose maximum and value are single-precision numbers. A value outside

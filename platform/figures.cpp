@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFocusFrame>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 
 namespace platform {
@@ -46,45 +48,59 @@ void announce(QLabel* figure) {
     QAccessible::updateAccessibility(&event);
 }
 
+// The style's own focus frame is a faint dotted line that vanishes on the black counter boxes; a
+// frame in the highlight colour reads on light pages and black boxes alike. It is drawn in the
+// margin that QFocusFrame keeps around the figure, never over it: a label sized to its text has
+// its first and last letters at its very edges.
+class FigureFrame final : public QFocusFrame {
+public:
+    using QFocusFrame::QFocusFrame;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
 // Moving to a figure is asking for it: its name is announced afresh, so that a screen reader
-// that keeps names it has read does not read an old count. A sighted keyboard user sees where the
-// focus is by the style's focus frame, drawn over the label as it painted itself.
+// that keeps names it has read does not read an old count. A figure that the user moved to with
+// the keyboard shows the frame, so a sighted keyboard user sees where the focus is; a figure that
+// got the focus any other way, such as from the page being shown, shows none.
 class FigureFocus final : public QObject {
 public:
     using QObject::QObject;
+    ~FigureFocus() override { delete frame_; }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* label = static_cast<QLabel*>(watched);
         switch (event->type()) {
             case QEvent::FocusIn:
                 announce(label);
-                label->update();
+                if (byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
+                    if (!frame_) {
+                        frame_ = new FigureFrame(label);
+                    }
+                    frame_->setWidget(label);
+                }
                 return false;
             case QEvent::FocusOut:
-                label->update();
+                delete frame_;
                 return false;
-            case QEvent::Paint:
-                if (!label->hasFocus()) {
-                    return false;
-                }
-                // QObject::event is public, so the label paints itself first, then the frame goes
-                // on top.
-                static_cast<QObject*>(label)->event(event);
-                drawFocusFrame(label);
-                return true;
             default:
                 return false;
         }
     }
 
 private:
-    // The style's own focus frame is a faint dotted line that vanishes on the black counter
-    // boxes; a frame in the highlight colour reads on light pages and black boxes alike.
-    static void drawFocusFrame(QLabel* label) {
-        QPainter painter(label);
-        painter.setPen(QPen(label->palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(label->rect()).adjusted(1, 1, -1, -1));
+    static bool byKeyboard(Qt::FocusReason reason) {
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+               reason == Qt::ShortcutFocusReason;
     }
+
+    QPointer<FigureFrame> frame_;
 };
 
 QString withoutColon(QString caption) {

@@ -12,7 +12,8 @@ namespace platform {
 // Makes figure readable with its caption: the caption becomes its label (the "labelled by"
 // relation) and its accessible name is the caption followed by the figure as it reads at the
 // moment it is asked for ("Heart beats you have had: 53,244,001"). The figure can take the
-// keyboard focus, so that a user can move to it and have it read.
+// keyboard focus, so that a user can move to it and have it read; reached by the keyboard, it shows
+// a frame around it.
 void nameFigure(QLabel* figure, QLabel* caption, const QString& description);
 // The same for a figure without a caption of its own on the screen.
 void nameFigure(QLabel* figure, const QString& caption, const QString& description);

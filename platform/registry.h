@@ -26,6 +26,11 @@ inline constexpr RegStatus kRegSuccess = 0;
 inline constexpr RegStatus kRegFileNotFound = 2;
 inline constexpr RegStatus kRegMoreData = 234;
 
+// Where Windows keeps the path of its system-information tool: the value kSystemInfoValue under the
+// key kSystemInfoKey of HKEY_LOCAL_MACHINE. The stand-in registry outside Windows answers this one.
+inline constexpr const char* kSystemInfoKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+inline constexpr const char* kSystemInfoValue = "PATH";
+
 class Registry {
 public:
     virtual ~Registry() = default;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <cstdio>
@@ -43,14 +42,6 @@ public:
     }
 };
 
-class QtFileChooser final : public FileChooser {
-public:
-    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
-                           const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
-    }
-};
-
 class ProcessEnd final : public ProgramEnd {
 public:
     [[noreturn]] void endNow() override {
@@ -67,7 +58,16 @@ public:
         if (path.isEmpty()) {
             return false;
         }
+#ifdef Q_OS_WIN
         return QProcess::startDetached(path, {});
+#else
+        QStringList words = QProcess::splitCommand(path);
+        if (words.isEmpty()) {
+            return false;
+        }
+        const QString program = words.takeFirst();
+        return QProcess::startDetached(program, words);
+#endif
     }
 };
 
@@ -79,9 +79,6 @@ std::unique_ptr<Clock> makeSystemClock() {
 std::unique_ptr<MessageBox> makeQtMessageBox() {
     return std::make_unique<QtMessageBox>();
 }
-std::unique_ptr<FileChooser> makeQtFileChooser() {
-    return std::make_unique<QtFileChooser>();
-}
 std::unique_ptr<ProgramEnd> makeProcessEnd() {
     return std::make_unique<ProcessEnd>();
 }
@@ -90,7 +87,7 @@ std::unique_ptr<ProgramStarter> makeDetachedStarter() {
 }
 
 Services& services() {
-    static Services s{makeSystemClock(),    makeQtMessageBox(),   makeQtFileChooser(),
+    static Services s{makeSystemClock(),    makeQtMessageBox(),   makeSystemFileChooser(),
                       makeDefaultPrinter(), makeSystemRegistry(), makeDetachedStarter(),
                       makeProcessEnd()};
     return s;

@@ -45,8 +45,10 @@ public:
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
-    // Starts the program file at path on its own, with no shell and no arguments, without waiting
-    // for it. False when it cannot be started.
+    // Starts a program on its own, with no shell, without waiting for it: on Windows the program
+    // file at path, with no arguments; elsewhere path is a command line as a desktop entry's Exec
+    // line gives it, the program and its arguments, a word with blanks in double quotes. False
+    // when it cannot be started.
     virtual bool start(const QString& path) = 0;
 };
 
@@ -76,7 +78,8 @@ Services& services();
 // theirs beside their interfaces.
 std::unique_ptr<Clock> makeSystemClock();
 std::unique_ptr<MessageBox> makeQtMessageBox();
-std::unique_ptr<FileChooser> makeQtFileChooser();
+// Keeps nothing of where the user went: no folder history, no settings (file_chooser_*.cpp).
+std::unique_ptr<FileChooser> makeSystemFileChooser();
 std::unique_ptr<ProgramStarter> makeDetachedStarter();
 std::unique_ptr<ProgramEnd> makeProcessEnd();
 

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPixmap>
 
 #include "platform/taskbar.h"
 
@@ -32,7 +35,23 @@ protected:
 private:
     std::function<void()> action_;
 };
+// An icon that is there but has no picture in any size. A window given no icon, or an empty one,
+// falls back to the program's (QWindow::icon()); given this one, Qt hands the window system no
+// picture and takes the icon off the window (the X11 _NET_WM_ICON property, Windows' WM_SETICON).
+class NoPictureIcon final : public QIconEngine {
+public:
+    void paint(QPainter* /*painter*/, const QRect& /*rect*/, QIcon::Mode /*mode*/,
+               QIcon::State /*state*/) override {}
+    QPixmap pixmap(const QSize& /*size*/, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {};
+    }
+    QIconEngine* clone() const override { return new NoPictureIcon; }
+};
 }  // namespace
+
+void showNoWindowIcon(QWidget& window) {
+    window.setWindowIcon(QIcon(new NoPictureIcon));
+}
 
 void onFirstPaint(QWidget& window, std::function<void()> action) {
     new FirstPaint(window, std::move(action));

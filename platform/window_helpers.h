@@ -53,6 +53,10 @@ Window& showSingle() {
 // as any other window does.
 void makeInformationWindow(QWidget& window, QPoint place);
 
+// Gives a window no icon in its title bar or in the window switcher, whatever icon the program
+// has. Qt shows the program's icon on every window that has none of its own.
+void showNoWindowIcon(QWidget& window);
+
 // Calls action once, as the window starts its first paint, before anything of it is on the
 // screen. The action runs inside the paint: it must be short, or post what takes long.
 void onFirstPaint(QWidget& window, std::function<void()> action);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
-# would: a key on the splash, the pages with Next (Alt+N) and F2, Calculate, Print with no
-# printer set up (declining the PDF), Start Over, and File > Exit. The program has to stay alive
-# until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
+# would: a key on the splash, a sex typed in lower case, the pages with Next (Alt+N) and F2,
+# Calculate, a figure reached with Tab, Print with no printer set up (declining the PDF, then
+# saving it, which must keep nothing in the home folder), Help (which has no window icon),
+# About > System Info on a GNOME session, Start Over, and File > Exit. The program has to stay
+# alive until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
 #
 #   .ci/steps/50-e2e.sh [PROGRAM]      default build/debug/app/morrowmark, built if missing
 set -euo pipefail
@@ -19,7 +21,7 @@ if [ ! -x "$program" ]; then
     cmake --preset debug >/dev/null
     cmake --build --preset debug --target morrowmark
 fi
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool xprop import compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (tools/setup)"; exit 1; }
 done
 
@@ -39,8 +41,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Nothing to print on, whatever this machine has: the CUPS client asks a server that is not there,
 # and no setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names a printer.
 mkdir "$work/home"
+# A GNOME session with its Settings and its process monitor installed: stand-ins that note how
+# they were started.
+mkdir "$work/bin"
+for tool in gnome-control-center gnome-system-monitor; do
+    printf '#!/bin/sh\necho "${0##*/} $*" >>"%s/started"\n' "$work" >"$work/bin/$tool"
+    chmod 755 "$work/bin/$tool"
+done
 env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
-    "$program" >"$work/app.log" 2>&1 &
+    XDG_CURRENT_DESKTOP=GNOME PATH="$work/bin:$PATH" "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 started "$app_pid"
 
@@ -68,6 +77,13 @@ main=$found
 focus "$main"
 shot_after_change 02-birthday
 
+# The sex typed in lower case shows as typed while in its box and as the entry once left.
+xdotool key Tab Tab Tab Tab ctrl+a
+xdotool type male
+shot_after_change 02a-sex-typed
+xdotool key Tab
+shot_after_change 02b-sex-left
+
 xdotool key alt+n
 shot_after_change 03-health
 xdotool key F2
@@ -77,6 +93,11 @@ shot_after_change 05-personality
 # Alt+C presses Calculate on this page, though the Controls menu shares the letter.
 xdotool key alt+c
 shot_after_change 06-deathday
+# The focus stays on the tabs; Tab reaches the deathday, framed around its letters, not over them.
+xdotool key Tab
+shot_after_change 06a-deathday-figure
+xdotool key shift+Tab
+shot_after_change 06b-deathday-back-to-tabs
 
 # Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
@@ -89,6 +110,64 @@ xdotool key n
 wait_for "the question to close" gone "$question"
 sleep 0.3
 shot 08-print-declined
+
+# Print again, this time saving the PDF through Qt's file dialog: the file appears where it was
+# asked for, and nothing of the dialog's is kept in the home folder.
+focus "$main"
+xdotool key ctrl+p
+wait_for "the question about saving a PDF" other_main_titled
+question=$found
+focus "$question"
+xdotool key y
+wait_for "the question to close" gone "$question"
+wait_for "the file dialog" titled '^Save Your Personal Deathday$'
+dialog=$found
+focus "$dialog"
+sleep 0.5
+shot 08a-save-dialog
+xdotool key ctrl+a
+xdotool type "$work/Deathday.pdf"
+xdotool key Return
+pdf_saved() { [ -s "$work/Deathday.pdf" ]; }
+wait_for "the PDF file" pdf_saved
+sleep 0.3
+shot 08b-pdf-saved
+kept=$(find "$work/home" -mindepth 1)
+[ -z "$kept" ] || fail "saving the PDF left files in the home folder: $kept"
+
+# Help has no window icon; the main window has the program's.
+has_icon() {
+    local icon
+    icon=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null || true)
+    [[ $icon == "_NET_WM_ICON(CARDINAL)"* ]]
+}
+has_icon "$main" || fail "the main window has no icon"
+focus "$main"
+xdotool key alt+h h
+wait_for "the Help window" titled '^Dialog Caption$'
+help=$found
+sleep 0.3
+shot 08c-help
+no_icon() { ! has_icon "$help"; }
+wait_for "the Help window without an icon" no_icon
+focus "$help"
+xdotool key Return
+wait_for "the Help window to close" gone "$help"
+
+# About > System Info on GNOME opens Settings on its About panel, not the process monitor.
+focus "$main"
+xdotool key alt+h a
+wait_for "the About window" titled '^About Morrowmark$'
+about=$found
+focus "$about"
+xdotool key alt+s
+tool_started() { [ -s "$work/started" ]; }
+wait_for "the system details to open" tool_started
+[ "$(cat "$work/started")" = "gnome-control-center info-overview" ] ||
+    fail "System Info started: $(cat "$work/started")"
+focus "$about"
+xdotool key Escape
+wait_for "the About window to close" gone "$about"
 
 # Start Over: a new main window in place of the old one.
 focus "$main"

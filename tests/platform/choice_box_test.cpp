@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The drop-down list on its own: a chosen entry reads as its position, typed text as the entry it
-// spells, and the box never rewrites what was typed nor keeps it as an entry.
+// spells, shown in the entry's spelling once the box is left, and never kept as an entry.
 #include <QLineEdit>
 #include <QtTest>
 
@@ -21,7 +21,8 @@ private slots:
     }
 
     // Each row chooses an entry (or none, -2) and then types over the text (or not, a null
-    // text), ending with Enter and the focus leaving, as a user finishing the answer does.
+    // text), ending with Enter and the focus leaving, as a user finishing the answer does. Until
+    // the focus leaves, the box shows what was typed; shown is what it shows once left.
     void readsTypedTextAsTheEntryItSpells_data() {
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("typed");
@@ -35,14 +36,14 @@ private slots:
         QTest::newRow("chosen last")          << 2  << none                    << 2  << "01"       << "01";
         QTest::newRow("chosen none")          << -1 << none                    << -1 << ""         << "";
         QTest::newRow("typed as spelled")     << -2 << "Female"                << 1  << "Female"   << "Female";
-        QTest::newRow("typed in other case")  << -2 << "fEMALE"                << 1  << "Female"   << "fEMALE";
-        QTest::newRow("typed with blanks")    << -2 << "  male "               << 0  << "Male"     << "  male ";
+        QTest::newRow("typed in other case")  << -2 << "fEMALE"                << 1  << "Female"   << "Female";
+        QTest::newRow("typed with blanks")    << -2 << "  male "               << 0  << "Male"     << "Male";
         QTest::newRow("typed start of entry") << -2 << "F"                     << -1 << "F"        << "F";
         QTest::newRow("typed entry and more") << -2 << "Female2"               << -1 << "Female2"  << "Female2";
         QTest::newRow("typed blank inside")   << -2 << "Fe male"               << -1 << "Fe male"  << "Fe male";
         QTest::newRow("typed digits")         << -2 << "1"                     << -1 << "1"        << "1";
-        QTest::newRow("typed entry digits")   << -2 << " 01"                   << 2  << "01"       << " 01";
-        QTest::newRow("typed over a choice")  << 1  << "MALE"                  << 0  << "Male"     << "MALE";
+        QTest::newRow("typed entry digits")   << -2 << " 01"                   << 2  << "01"       << "01";
+        QTest::newRow("typed over a choice")  << 1  << "MALE"                  << 0  << "Male"     << "Male";
         QTest::newRow("typed none over one")  << 1  << "other"                 << -1 << "other"    << "other";
         QTest::newRow("emptied after choice") << 0  << ""                      << -1 << ""         << "";
         // clang-format on
@@ -74,7 +75,9 @@ private slots:
             QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
             QTest::keyClicks(box->lineEdit(), typed);
             QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-            next->setFocus();
+            QCOMPARE(box->currentText(), typed);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QVERIFY(next->hasFocus());
         }
 
         QCOMPARE(box->position(), position);

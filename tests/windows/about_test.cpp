@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The About window, and finding and starting the system-information tool through the registry.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +44,7 @@ private slots:
 
     void startsTheToolOrSaysItIsUnavailable_data();
     void startsTheToolOrSaysItIsUnavailable();
+    void startsTheDesktopsToolForReal_data();
     void startsTheDesktopsToolForReal();
 };
 
@@ -259,39 +261,70 @@ void AboutTest::startsTheToolOrSaysItIsUnavailable() {
     QVERIFY(about.isVisible());
 }
 
-// The real registry of this system and the real way of starting a program: a script named like a
-// desktop's system-information program, first on PATH, must run and leave its mark.
+// The real registry of this system and the real way of starting a program: scripts named like
+// the desktops' programs for the machine's details, alone on PATH in a folder whose name has a
+// blank, note how they were started. Each desktop gets its own; GNOME's process monitor is never
+// taken for one.
+void AboutTest::startsTheDesktopsToolForReal_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("started");
+    const QStringList all{"kinfocenter", "gnome-control-center", "hardinfo2", "hardinfo",
+                          "gnome-system-monitor"};
+    // clang-format off
+    QTest::newRow("KDE")                 << "KDE"          << all << "kinfocenter";
+    QTest::newRow("GNOME")               << "GNOME"        << all << "gnome-control-center info-overview";
+    QTest::newRow("GNOME of a distribution") << "ubuntu:GNOME" << all << "gnome-control-center info-overview";
+    QTest::newRow("another desktop")     << "XFCE"         << all << "hardinfo2";
+    QTest::newRow("no desktop named")    << ""             << all << "hardinfo2";
+    QTest::newRow("older hardinfo")      << "XFCE"         << QStringList{"hardinfo", "kinfocenter"} << "hardinfo";
+    QTest::newRow("GNOME without Settings") << "GNOME"     << QStringList{"hardinfo", "gnome-system-monitor"} << "hardinfo";
+    QTest::newRow("only a process monitor") << "GNOME"     << QStringList{"gnome-system-monitor"} << "";
+    // clang-format on
+}
+
 void AboutTest::startsTheDesktopsToolForReal() {
 #ifdef Q_OS_WIN
     QSKIP("Windows has a real registry with its own tool");
 #else
-    QTemporaryDir bin;
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, started);
+    QTemporaryDir bin(QDir::tempPath() + "/morrowmark tools-XXXXXX");
     const QString marker = bin.filePath("started");
-    QFile script(bin.filePath("kinfocenter"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho started > '" + marker.toLocal8Bit() + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& name : installed) {
+        QFile script(bin.filePath(name));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"${0##*/}\" \"$@\" > '" + marker.toLocal8Bit() + "'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     fakes::FakeServices services;
     platform::services().programStarter = platform::makeDetachedStarter();
     platform::services().registry = platform::makeSystemRegistry();
     const QByteArray savedPath = qgetenv("PATH");
+    const QByteArray savedDesktop = qgetenv("XDG_CURRENT_DESKTOP");
     qputenv("PATH", bin.path().toLocal8Bit());
+    qputenv("XDG_CURRENT_DESKTOP", desktop.toLocal8Bit());
 
     frmAbout about;
     about.show();
-    auto* sysInfo = about.findChild<QPushButton*>("cmdSysInfo");
-    QTest::mouseClick(sysInfo, Qt::LeftButton);
-    QTRY_VERIFY(QFile::exists(marker));
-    QCOMPARE(services.messages->shown.size(), 0u);
-
-    // With nothing on PATH, the same click tells the user instead.
-    QVERIFY(script.remove());
-    QTest::mouseClick(sysInfo, Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
     qputenv("PATH", savedPath);
-    QCOMPARE(services.messages->shown.size(), 1u);
-    QCOMPARE(services.messages->shown[0].text, kUnavailable);
+    qputenv("XDG_CURRENT_DESKTOP", savedDesktop);
+    if (started.isEmpty()) {
+        QCOMPARE(services.messages->shown.size(), 1u);
+        QCOMPARE(services.messages->shown[0].text, kUnavailable);
+        return;
+    }
+    QCOMPARE(services.messages->shown.size(), 0u);
+    const auto note = [&marker] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                              : QString();
+    };
+    QTRY_COMPARE(note(), started);
 #endif
 }
 

@@ -332,19 +332,64 @@ private slots:
         QCOMPARE(caption("lblair2"), QStringLiteral("652,274,999"));
     }
 
-    void aFigureReachedByKeyShowsWhereTheFocusIs() {
+    // Page 4 holds only figures; the focus stays on the tabs, as on a page with no control that
+    // takes it. A figure shows a frame only when the user moves to it with the keyboard, and the
+    // frame lies around the figure, never over its letters.
+    void calculateLeavesTheFocusOnTheTabsAndFramesOnlyAFigureReachedByKey_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Calculate button") << "button";
+        QTest::newRow("Alt+C") << "Alt+C";
+        QTest::newRow("F2") << "F2";
+        QTest::newRow("Deathday tab") << "tab";
+    }
+    void calculateLeavesTheFocusOnTheTabsAndFramesOnlyAFigureReachedByKey() {
+        QFETCH(QString, way);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
         reachPage3();
-        click("cmdNext4");
+        if (way == "tab") {
+            // The tab chooses page 4 once an earlier Calculate has unlocked it.
+            click("cmdNext4");
+            press(Qt::Key_F1);
+            QCOMPARE(tabs()->shownPage(), 3);
+        }
+        control("cmdNext4")->setFocus(Qt::TabFocusReason);
+        if (way == "button") {
+            click("cmdNext4");
+        } else if (way == "Alt+C") {
+            press(QKeySequence(Qt::ALT | Qt::Key_C));
+        } else if (way == "F2") {
+            press(Qt::Key_F2);
+        } else {
+            QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                              tabs()->tabBar()->tabRect(4).center());
+        }
+        QTRY_COMPARE(tabs()->shownPage(), 4);
+        QCOMPARE(caption("lblDOD"), QStringLiteral("Thursday 10/13/2072"));
         stopRealTimers();
-        auto* seconds = control<QLabel>("lblSeconds");
-        window_->timSecLeft_Timer();
-        const QImage unfocused = seconds->grab().toImage();
-        seconds->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(seconds->hasFocus());
-        QVERIFY(seconds->grab().toImage() != unfocused);
-        seconds->clearFocus();
-        QTRY_VERIFY(!seconds->hasFocus());
-        QCOMPARE(seconds->grab().toImage(), unfocused);
+        QCOMPARE(QApplication::focusWidget(), tabs()->tabBar());
+
+        QWidget* page = tabs()->widget(4);
+        const QImage unfocused = page->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* figure = qobject_cast<QLabel*>(QApplication::focusWidget());
+        QVERIFY(figure);
+        QVERIFY(page->isAncestorOf(figure));
+        QCoreApplication::processEvents();
+        const QImage framed = page->grab().toImage();
+        const qreal ratio = framed.devicePixelRatio();
+        const auto area = [ratio](const QImage& image, const QRect& rect) {
+            return image.copy(
+                QRectF(QRectF(rect).topLeft() * ratio, QSizeF(rect.size()) * ratio).toRect());
+        };
+        const QRect letters(figure->mapTo(page, QPoint()), figure->size());
+        QCOMPARE(area(framed, letters), area(unfocused, letters));
+        const QRect around = letters.adjusted(-2, -2, 2, 2);
+        QVERIFY(area(framed, around) != area(unfocused, around));
+
+        figure->clearFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(page->grab().toImage(), unfocused);
     }
 
     void outlivingShowsOneMessageAndEndsBeforeTheOuterRun() {
@@ -475,7 +520,8 @@ private slots:
             walk(page, 4);
         }
         QVERIFY(calculations() > calculationsBefore);
-        QCOMPARE(combo->currentText(), typed);
+        // The box was left, so it shows the spelling of the entry that counted.
+        QCOMPARE(combo->currentText(), position >= 0 ? combo->itemText(position) : typed);
         QCOMPARE(combo->position(), position);
 
         // What Calculate made of it is what the engine makes of the expected answer.

@@ -116,6 +116,11 @@ no_default() {
 not_allowed() { lpadmin -d "$queue" && lpadmin -p "$queue" -u allow:nobody; }
 not_allowed_undo() { lpadmin -p "$queue" -u allow:all; }
 backend_aborts() { lpadmin -d "$failing" && lpadmin -p "$failing" -v "$backend_name:/abort"; }
+# The PDF offered after the printer gave the job up is saved.
+backend_aborts_undo() {
+    [ -s "$work/aborted.pdf" ] || { echo "FAIL: no PDF was saved after the job was aborted"; return 1; }
+    rm "$work/aborted.pdf"
+}
 backend_cancels() { lpadmin -d "$failing" && lpadmin -p "$failing" -v "$backend_name:/cancel"; }
 backend_cancels_undo() { lpadmin -p "$failing" -v "$backend_name:/abort"; }
 # A disk too small for the page, holding an earlier file of the same name that must survive.
@@ -152,9 +157,9 @@ cases=(
     "queue disabled|queue_disabled|cannot be printed;The printer \"$queue\" is stopped: Out of paper.;save the page as a PDF|"
     "queue rejecting jobs|queue_rejecting|The printer \"$queue\" is not accepting jobs: Closed for cleaning.;PDF|"
     "printers but no default|no_default|This computer has printers but no default printer.;PDF|"
-    "job refused|not_allowed|could not be printed;The printer \"$queue\" refused the job:|"
-    "backend fails, job aborted|backend_aborts|could not be printed;The printer \"$failing\" aborted the job: The paper caught fire.|"
-    "backend cancels the job|backend_cancels|could not be printed;The job on the printer \"$failing\" was cancelled: The paper caught fire.|"
+    "job refused|not_allowed|could not be printed;The printer \"$queue\" refused the job:;save the page as a PDF|"
+    "backend fails, job aborted|backend_aborts|could not be printed;The printer \"$failing\" aborted the job: The paper caught fire.;save the page as a PDF|$work/aborted"
+    "backend cancels the job|backend_cancels|could not be printed;The job on the printer \"$failing\" was cancelled: The paper caught fire.;save the page as a PDF|"
     "disk full while saving the PDF|disk_full|is stopped//could not be saved as a PDF file;Deathday.pdf;No space left on device|$full_disk/Deathday"
     "scheduler stopped|no_scheduler|The printing service (CUPS) is not running or cannot be reached;PDF|"
 )

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "windows/info/Dialog.h"
+#include "windows/info/frmAbout.h"
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -15,6 +17,7 @@ private slots:
     void closesOnlyFromItsOkButton_data();
     void closesOnlyFromItsOkButton();
     void webAddressCanBeCopiedButNotChanged();
+    void hasNoIconWhileTheOtherWindowsKeepTheProgramsIcon();
 };
 
 void HelpTest::showsTheHelpTextWithItsSpellingKept() {
@@ -81,6 +84,25 @@ void HelpTest::webAddressCanBeCopiedButNotChanged() {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("morrowmark.example.com"));
+}
+
+// The program's icon is set for every window; Help alone shows none, in its title bar or in the
+// window switcher, even when the program's icon is set while it is open.
+void HelpTest::hasNoIconWhileTheOtherWindowsKeepTheProgramsIcon() {
+    Dialog help;
+    frmAbout about;
+    help.show();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QPixmap picture(32, 32);
+    picture.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(picture));
+
+    QVERIFY(help.windowIcon().pixmap(32).isNull());
+    QVERIFY(help.windowHandle()->icon().pixmap(32).isNull());
+    QVERIFY(!about.windowHandle()->icon().pixmap(32).isNull());
+    QApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(HelpTest)

@@ -183,41 +183,51 @@ private slots:
         QVERIFY(qAbs(date->geometry().center().x() - (480 + 1890 / 2) / 15) <= 1);
     }
 
+    // A failure before or after the page went out reads the same way as one found before
+    // printing: heading, reason, and the PDF file offered instead, which is then saved.
     void printsInOrderAndReportsPrinterErrors_data() {
         QTest::addColumn<fakes::RecordingPrinter::FailAt>("failAt");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<bool>("reported");
+        QTest::addColumn<QString>("reason");
         using FailAt = fakes::RecordingPrinter::FailAt;
         const QString page = "image of shown window dated \"Printed On 5/8/2001\"";
+        const QString outOfPaper = "The printer \"Office\" is out of paper.";
         // clang-format off
         QTest::newRow("page printed")
-            << FailAt::nothing << QStringList{page, "quality -3", "end", "follow"} << false;
+            << FailAt::nothing << QStringList{page, "quality -3", "end", "follow"} << "";
         QTest::newRow("page refused")
-            << FailAt::image   << QStringList{page}                                << true;
+            << FailAt::image   << QStringList{page}                                << outOfPaper;
         QTest::newRow("job refused at the end")
-            << FailAt::end     << QStringList{page, "quality -3", "end"}           << true;
+            << FailAt::end     << QStringList{page, "quality -3", "end"}           << outOfPaper;
         QTest::newRow("job given up after it was handed over")
-            << FailAt::follow  << QStringList{page, "quality -3", "end", "follow"} << true;
+            << FailAt::follow  << QStringList{page, "quality -3", "end", "follow"}
+            << "The printer \"Office\" aborted the job: out of paper.";
         // clang-format on
     }
 
     void printsInOrderAndReportsPrinterErrors() {
         QFETCH(fakes::RecordingPrinter::FailAt, failAt);
         QFETCH(QStringList, calls);
-        QFETCH(bool, reported);
+        QFETCH(QString, reason);
         auto printer = std::make_unique<fakes::RecordingPrinter>();
         printer->failAt = failAt;
         auto* recording = printer.get();
         platform::services().printer = std::move(printer);
+        services_->messages->confirmAnswer = true;
+        QTemporaryDir folder;
+        services_->files->chosen = folder.filePath("page.pdf");
 
         PrintResults(nullptr, bornIn2000());
 
         QCOMPARE(recording->calls, calls);
         const auto& shown = services_->messages->shown;
-        QCOMPARE(shown.size(), reported ? 1u : 0u);
-        if (reported) {
-            QVERIFY(shown[0].text.contains("could not be printed"));
-            QVERIFY(shown[0].text.contains("out of paper"));
+        QCOMPARE(shown.size(), reason.isEmpty() ? 0u : 1u);
+        const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(written, reason.isEmpty() ? QStringList() : QStringList{"page.pdf"});
+        if (!reason.isEmpty()) {
+            QCOMPARE(shown[0].text, "Your Deathday could not be printed.\n\n" + reason +
+                                        "\n\nWould you like to save the page as a PDF file "
+                                        "instead?");
         }
         QCOMPARE(shownWindows<frmPrint>().size(), 1);
     }

@@ -16,6 +16,7 @@ constexpr QPoint kPlace(184, 250);
 Dialog::Dialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Dialog>()) {
     ui_->setupUi(this);
     platform::makeInformationWindow(*this, kPlace);
+    platform::showNoWindowIcon(*this);
 
     connect(ui_->OKButton, &QPushButton::clicked, this, &Dialog::close);
     ui_->Label1->setText(helpText());

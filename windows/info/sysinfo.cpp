@@ -31,7 +31,7 @@ constexpr platform::RegKey kRoot = platform::kHkeyLocalMachine;
 // The full path of the tool, or empty when the registry does not lead to one.
 QString findTool() {
     QString path;
-    if (GetKeyValue(kRoot, R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", path)) {
+    if (GetKeyValue(kRoot, platform::kSystemInfoKey, platform::kSystemInfoValue, path)) {
         // Not tested for existence: starting a path that is not there fails by itself.
         return path;
     }

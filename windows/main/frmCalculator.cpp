@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QShortcutEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -290,6 +291,7 @@ void frmCalculator::Calculate() {
     if (ending_) {
         return;
     }
+    keepFocusOffResults();
     ui_->mnuNext->setEnabled(false);
 
     state_.DOB = p.DOB;
@@ -336,6 +338,15 @@ void frmCalculator::Calculate() {
     // An open explanation follows the latest calculation.
     if (auto* why = platform::openInstance<frmWhyThisDay>()) {
         why->setExplanation(mm::ExplainDeathday(answers, today));
+    }
+}
+
+// The results page has no control that takes the focus, only figures that a keyboard user may
+// move to; when its showing hands the focus to its first figure, the focus goes to the tabs.
+void frmCalculator::keepFocusOffResults() {
+    const QWidget* focused = focusWidget();
+    if (focused && ui_->SSTab1->widget(kResultsPage)->isAncestorOf(focused)) {
+        ui_->SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -66,6 +66,7 @@ private:
     // The six drug boxes, in the order their follow-up shows, hides and clears them.
     std::array<QCheckBox*, 6> drugBoxes() const;
     void showUnreadable(const mm::UnreadableAnswer& problem);
+    void keepFocusOffResults();
     void endProgram();
 
     std::unique_ptr<Ui::frmCalculator> ui_;

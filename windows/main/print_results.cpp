@@ -29,10 +29,14 @@ QString withPdfSuffix(const QString& fileName) {
     return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".pdf") : fileName;
 }
 
-void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const QString& why) {
+// Every print failure reads the same way: what happened, why, and the PDF file as a way out.
+// Found before the page was sent, it "cannot be printed"; the printer gave the job up, it "could
+// not be printed".
+void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const char* heading,
+                     const QString& why) {
     auto& box = *platform::services().messageBox;
     auto& files = *platform::services().fileChooser;
-    if (!box.confirm(parent, QStringLiteral("Your Deathday cannot be printed.\n\n") + why +
+    if (!box.confirm(parent, QString::fromLatin1(heading) + QStringLiteral("\n\n") + why +
                                  QStringLiteral("\n\nWould you like to save the page as a PDF "
                                                 "file instead?"))) {
         return;
@@ -56,10 +60,8 @@ void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const QString& 
     }
 }
 
-void reportNotPrinted(QWidget* parent, const QString& why) {
-    platform::services().messageBox->inform(
-        parent, QStringLiteral("Your Deathday could not be printed.\n\n") + why);
-}
+constexpr const char* kCannotPrint = "Your Deathday cannot be printed.";
+constexpr const char* kCouldNotPrint = "Your Deathday could not be printed.";
 
 }  // namespace
 
@@ -76,18 +78,19 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
 
     platform::Printer& printer = *platform::services().printer;
     if (!printer.isReady()) {
-        offerPdfInstead(parent, &window, printer.errorText());
+        offerPdfInstead(parent, &window, kCannotPrint, printer.errorText());
         return;
     }
     const QString error = printPage(printer, window);
     if (!error.isEmpty()) {
-        reportNotPrinted(parent, error);
+        offerPdfInstead(parent, &window, kCouldNotPrint, error);
         return;
     }
     // The page has reached the queue; a printer that gives it up soon after still gets a word.
-    printer.followJob([parent = QPointer<QWidget>(parent)](const QString& failure) {
+    printer.followJob([parent = QPointer<QWidget>(parent),
+                       window = QPointer<frmPrint>(&window)](const QString& failure) {
         if (!failure.isEmpty()) {
-            reportNotPrinted(parent, failure);
+            offerPdfInstead(parent, window, kCouldNotPrint, failure);
         }
     });
 }
