@@ -41,8 +41,9 @@ void prepareMainWindow(const QWidget& splash) {
             pictures << iconFile(size);
         }
     }
+    platform::preparePictures(pictures, splash.devicePixelRatioF());
     // Its menu bar asks the style for an icon whose loading asks every image plugin to look.
-    platform::preparePictures(pictures, splash.devicePixelRatioF(), true);
+    platform::prepareImagePlugins();
 }
 
 }  // namespace
