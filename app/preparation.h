@@ -34,8 +34,8 @@
 // first Print (platform/cups_library.cpp).
 //
 // Opened fonts and drawn glyphs are kept per thread by Qt, so steps 2 and 4 draw on the main
-// thread, where the windows paint. Pictures have no such tie and are decoded on a thread of their
-// own.
+// thread, where the windows paint (tests/platform/qt_behaviour_test.cpp,
+// fontEnginesAreKeptPerThread). Pictures have no such tie and are decoded on a thread of their own.
 #pragma once
 
 class QIcon;

@@ -29,12 +29,14 @@ bool SSTab::isPageLocked(int page) const {
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     // Editable through its own line edit rather than setEditable(), which also builds the list's
     // pop-up at once: seven lists then cost the main window about a fifth of its opening work. The
-    // pop-up is built, as for any list, when it is first opened.
+    // pop-up is built, as for any list, when it is first opened. (Qt behaviour test:
+    // setEditableBuildsThePopUpAtOnceButSetLineEditDoesNot.)
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     // The inline completer would turn a typed "F" into "Female" and hide what was typed, so the
     // list has none. The line edit comes with a bare stand-in, because setLineEdit() otherwise
     // builds its default completer and ties it to the list's entries only for it to be dropped.
+    // (Qt behaviour test: setLineEditBuildsACompleterOnlyForALineEditWithoutOne.)
     edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
     setCompleter(nullptr);
@@ -42,7 +44,8 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(12);
     // On Enter or when the focus leaves, QComboBox looks for an entry like the typed text and, if
     // it finds one, puts the entry's spelling in place of what was typed. Reading goes by the text
-    // alone, so that look-up has nothing to add and only changes what the user sees.
+    // alone, so that look-up has nothing to add and only changes what the user sees. (Qt behaviour
+    // test: anEditableComboBoxSpellsTypedTextAsItsEntryWhenEditingFinishes.)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 

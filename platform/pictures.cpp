@@ -33,7 +33,8 @@ QString fileFor(const QString& path, qreal devicePixelRatio) {
 QImage decode(const QString& path, qreal devicePixelRatio) {
     // Told the format by the name alone, the reader loads no plugin but the one it needs (none
     // for a PNG); guessing, it would load every image plugin to ask each. It takes the ratio from
-    // an "@2x" in the file name.
+    // an "@2x" in the file name. (Qt behaviour test:
+    // aNamedReaderLoadsOnlyItsPluginButAMenuBarLoadsThemAll.)
     const QString file = fileFor(path, devicePixelRatio);
     QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);

@@ -20,7 +20,8 @@ void preparePictures(const QStringList& paths, qreal devicePixelRatio);
 
 // Loads every image plugin on the same background thread, once what was asked of it before is
 // done. Some of Qt's own widgets load them all on their first use, when they ask the style for a
-// standard icon; done ahead, that use finds them loaded.
+// standard icon; done ahead, that use finds them loaded (Qt behaviour test:
+// aNamedReaderLoadsOnlyItsPluginButAMenuBarLoadsThemAll).
 void prepareImagePlugins();
 
 // The picture at path: taken from what preparePictures decoded, waiting for it if it is still
