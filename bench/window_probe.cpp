@@ -12,6 +12,7 @@
 //                          profiler sees start-up alone
 //   MM_PROBE_KEY_DELAY_MS  how long the user reads the splash before the key (default 0: the key
 //                          comes at once, before anything could be prepared while it waits)
+//   MM_PROBE_TIMEOUT       seconds a step may take before the probe gives up (default 60)
 // Prints "probe <name> <value>" lines, times in nanoseconds and sizes in kibibytes, then ends the
 // program through the event loop with status 0; a step that never finishes ends it with status 3.
 #include <sys/resource.h>
@@ -81,9 +82,10 @@ public:
         if (const char* until = std::getenv("MM_PROBE_UNTIL")) {
             until_ = until;
         }
-        // Generous: a step waits for one paint, the idle part for its own length.
+        // Generous: a step waits for one paint, the idle part for its own length. Under a
+        // profiler on a loaded machine, a step can take minutes.
         watchdog_.setSingleShot(true);
-        watchdog_.setInterval((idleSeconds_ + 60) * 1000);
+        watchdog_.setInterval((idleSeconds_ + envInt("MM_PROBE_TIMEOUT", 60)) * 1000);
         connect(&watchdog_, &QTimer::timeout, this, [] {
             std::fprintf(stderr, "probe: a step did not finish in time\n");
             std::fflush(nullptr);

@@ -30,12 +30,14 @@ bool SSTab::isPageLocked(int page) const {
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     // Editable through its own line edit rather than setEditable(), which also builds the list's
     // pop-up at once: seven lists then cost the main window about a fifth of its opening work. The
-    // pop-up is built, as for any list, when it is first opened.
+    // pop-up is built, as for any list, when it is first opened. (Qt behaviour test:
+    // setEditableBuildsThePopUpAtOnceButSetLineEditDoesNot.)
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     // The inline completer would turn a typed "F" into "Female" and hide what was typed, so the
     // list has none. The line edit comes with a bare stand-in, because setLineEdit() otherwise
     // builds its default completer and ties it to the list's entries only for it to be dropped.
+    // (Qt behaviour test: setLineEditBuildsACompleterOnlyForALineEditWithoutOne.)
     edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
     setCompleter(nullptr);
@@ -45,7 +47,8 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     // it finds one, puts the entry's spelling in place of what was typed. Reading goes by the text
     // alone, so that look-up has nothing to add; it would also change the text on Enter, while the
     // user is still in the box, and miss an entry typed with blanks around it. The box shows the
-    // spelling itself once the focus leaves (focusOutEvent).
+    // spelling itself once the focus leaves (focusOutEvent). (Qt behaviour test:
+    // anEditableComboBoxSpellsTypedTextAsItsEntryWhenEditingFinishes.)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 

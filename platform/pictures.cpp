@@ -6,11 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QWidget>
-#include <condition_variable>
+#include <atomic>
+#include <functional>
+#include <future>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -32,115 +33,115 @@ QString fileFor(const QString& path, qreal devicePixelRatio) {
 QImage decode(const QString& path, qreal devicePixelRatio) {
     // Told the format by the name alone, the reader loads no plugin but the one it needs (none
     // for a PNG); guessing, it would load every image plugin to ask each. It takes the ratio from
-    // an "@2x" in the file name.
+    // an "@2x" in the file name. (Qt behaviour test:
+    // aNamedReaderLoadsOnlyItsPluginButAMenuBarLoadsThemAll.)
     const QString file = fileFor(path, devicePixelRatio);
     QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
-class Prepared;
-Prepared& prepared();
+// One picture asked for ahead. Whoever claims it first decodes it: the background thread in its
+// turn, or the window that takes it before then, which the thread then skips.
+struct Order {
+    QString path;
+    qreal devicePixelRatio = 1.0;
+    std::atomic_flag claimed;
+    std::promise<QImage> decoded;
+};
 
 class Prepared {
 public:
-    ~Prepared() { join(); }
+    ~Prepared() { wait(); }
 
-    void start(const QStringList& paths, qreal devicePixelRatio, bool allReaders) {
-        join();
-        // The thread uses Qt's image plugins, which go with the application object: a program
-        // ended while the thread still reads must wait for it then, not at its very end.
-        if (!joinsAtQuit_ && QCoreApplication::instance() != nullptr) {
-            qAddPostRoutine([] { prepared().join(); });
-            joinsAtQuit_ = true;
+    void start(const QStringList& paths, qreal devicePixelRatio) {
+        std::vector<std::shared_ptr<Order>> orders;
+        for (const QString& path : paths) {
+            auto order = std::make_shared<Order>();
+            order->path = path;
+            order->devicePixelRatio = devicePixelRatio;
+            waiting_.insert_or_assign(path, Waiting{order, order->decoded.get_future()});
+            orders.push_back(std::move(order));
         }
-        {
-            std::lock_guard lock(mutex_);
-            for (const QString& path : paths) {
-                pictures_[path] = Entry{};
-            }
-        }
-        worker_ = std::thread([this, paths, devicePixelRatio, allReaders] {
-            for (const QString& path : paths) {
-                {
-                    std::lock_guard lock(mutex_);
-                    auto found = pictures_.find(path);
-                    // Taken before its turn: the window decoded it itself.
-                    if (found == pictures_.end() || found->second.state != State::Waiting) {
-                        continue;
-                    }
-                    found->second.state = State::Decoding;
+        then([orders = std::move(orders)]() mutable {
+            for (const std::shared_ptr<Order>& order : orders) {
+                if (!order->claimed.test_and_set()) {
+                    order->decoded.set_value(decode(order->path, order->devicePixelRatio));
                 }
-                QImage image = decode(path, devicePixelRatio);
-                {
-                    std::lock_guard lock(mutex_);
-                    Entry& entry = pictures_[path];
-                    entry.image = std::move(image);
-                    entry.state = State::Done;
-                }
-                done_.notify_all();
             }
-            if (allReaders) {
-                // Asks each plugin what it reads, and so loads them all, once for the program.
-                QImageReader::supportedImageFormats();
-            }
+            // The step is kept with the thread's result; what it decoded is not.
+            orders.clear();
         });
     }
 
-    // The prepared picture, or nothing when it was not asked for or is not begun; in that case
-    // the caller decodes it and the worker skips it.
-    std::optional<QImage> take(const QString& path) {
-        std::unique_lock lock(mutex_);
-        auto found = pictures_.find(path);
-        if (found == pictures_.end()) {
-            return std::nullopt;
+    // Runs step on a background thread after every step asked for before it.
+    void then(std::function<void()> step) {
+        // The steps use Qt's image plugins, which go with the application object: a program
+        // ended while one still runs must wait for it then, not at its very end.
+        if (!waitsAtQuit_ && QCoreApplication::instance() != nullptr) {
+            qAddPostRoutine([] { prepared().wait(); });
+            waitsAtQuit_ = true;
         }
-        if (found->second.state == State::Waiting) {
-            pictures_.erase(found);
-            return std::nullopt;
+        last_ = std::async(std::launch::async, [before = std::move(last_), step = std::move(step)] {
+            if (before.valid()) {
+                before.wait();
+            }
+            step();
+        });
+    }
+
+    // The prepared picture, or a null future when it was not asked for; a picture not yet begun
+    // is claimed, and the caller decodes it.
+    std::future<QImage> take(const QString& path) {
+        const auto found = waiting_.find(path);
+        if (found == waiting_.end()) {
+            return {};
         }
-        done_.wait(lock, [&] { return pictures_[path].state == State::Done; });
-        QImage image = std::move(pictures_[path].image);
-        pictures_.erase(path);
-        return image;
+        Waiting waiting = std::move(found->second);
+        waiting_.erase(found);
+        if (!waiting.order->claimed.test_and_set()) {
+            return {};
+        }
+        return std::move(waiting.decoded);
+    }
+
+    void wait() {
+        if (last_.valid()) {
+            last_.wait();
+        }
+    }
+
+    static Prepared& prepared() {
+        static Prepared instance;
+        return instance;
     }
 
 private:
-    enum class State { Waiting, Decoding, Done };
-    struct Entry {
-        State state = State::Waiting;
-        QImage image;
+    struct Waiting {
+        std::shared_ptr<Order> order;
+        std::future<QImage> decoded;
     };
 
-public:
-    void join() {
-        if (worker_.joinable()) {
-            worker_.join();
-        }
-    }
-
-private:
-    bool joinsAtQuit_ = false;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::map<QString, Entry> pictures_;
-    std::thread worker_;
+    bool waitsAtQuit_ = false;
+    // Only the thread that asks and takes touches this.
+    std::map<QString, Waiting> waiting_;
+    std::future<void> last_;
 };
-
-Prepared& prepared() {
-    static Prepared instance;
-    return instance;
-}
 
 }  // namespace
 
-void preparePictures(const QStringList& paths, qreal devicePixelRatio, bool allReaders) {
-    prepared().start(paths, devicePixelRatio, allReaders);
+void preparePictures(const QStringList& paths, qreal devicePixelRatio) {
+    Prepared::prepared().start(paths, devicePixelRatio);
+}
+
+void prepareImagePlugins() {
+    // Asks each plugin what it reads, and so loads them all, once for the program.
+    Prepared::prepared().then([] { QImageReader::supportedImageFormats(); });
 }
 
 QImage takePicture(const QString& path, qreal devicePixelRatio) {
-    if (std::optional<QImage> image = prepared().take(path)) {
-        return std::move(*image);
+    if (std::future<QImage> prepared = Prepared::prepared().take(path); prepared.valid()) {
+        return prepared.get();
     }
     return decode(path, devicePixelRatio);
 }

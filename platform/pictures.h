@@ -14,10 +14,15 @@ class QWidget;
 namespace platform {
 
 // Starts decoding these resource pictures, in this order, on a background thread, at the device
-// pixel ratio of the screens. A second call while the first is still busy waits for it. With
-// allReaders the thread then loads every image plugin, which some of Qt's own widgets do on
-// their first use when they ask the style for a standard icon.
-void preparePictures(const QStringList& paths, qreal devicePixelRatio, bool allReaders = false);
+// pixel ratio of the screens. Work asked for earlier goes first. Call it on the thread that takes
+// the pictures.
+void preparePictures(const QStringList& paths, qreal devicePixelRatio);
+
+// Loads every image plugin on the same background thread, once what was asked of it before is
+// done. Some of Qt's own widgets load them all on their first use, when they ask the style for a
+// standard icon; done ahead, that use finds them loaded (Qt behaviour test:
+// aNamedReaderLoadsOnlyItsPluginButAMenuBarLoadsThemAll).
+void prepareImagePlugins();
 
 // The picture at path: taken from what preparePictures decoded, waiting for it if it is still
 // being decoded, else decoded now. On a screen of ratio 2 a "name@2x.ext" beside the picture is

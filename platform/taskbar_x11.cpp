@@ -25,7 +25,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 // Qt asks for no task bar entry only for tool windows, which some window managers never give
 // the keyboard. The state is set on the window before it is mapped; Qt adds its own states to
-// it rather than replacing it.
+// it rather than replacing it (x11_window_kinds_test: qtAddsItsWindowStatesToThoseAlreadySet).
 void keepOutOfTaskBar(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

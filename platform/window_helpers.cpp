@@ -70,8 +70,9 @@ bool wasClosed(const QWidget& window) {
 
 void makeInformationWindow(QWidget& window, QPoint place) {
     // A dialog, not a tool window: some window managers (weston's for X11 programs) never give
-    // the keyboard to a tool window. Without a maximise hint and at a fixed size, neither X11
-    // window managers nor Qt's own title bars on Wayland offer to maximise it.
+    // the keyboard to a tool window (x11_window_kinds_test:
+    // qtNamesEachWindowKindToTheWindowManager). Without a maximise hint and at a fixed size,
+    // neither X11 window managers nor Qt's own title bars on Wayland offer to maximise it.
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     window.setAttribute(Qt::WA_QuitOnClose);

@@ -264,16 +264,17 @@ private slots:
         QCOMPARE(calculations(), 2);
     }
 
-    // Only the first page's picture is read with the window; the results page's follows once
-    // the window has painted, so that Calculate does not wait for it; the rest when first shown.
+    // Only the first page's picture is read with the window, the rest when first shown. Start-up
+    // reads the results page's earlier (preparation_test).
     void pagePicturesAreReadWhenTheirPageIsFirstShown() {
         const auto shown = [this](const char* picture) {
             return !control<QLabel>(picture)->pixmap().isNull();
         };
         QVERIFY(shown("Image1"));
-        QTRY_VERIFY(shown("Image5"));
-        const QList<std::pair<const char*, const char*>> pages{
-            {"cmdNext", "Image3"}, {"cmdNext2", "Image2"}, {"cmdNext3", "Image4"}};
+        const QList<std::pair<const char*, const char*>> pages{{"cmdNext", "Image3"},
+                                                               {"cmdNext2", "Image2"},
+                                                               {"cmdNext3", "Image4"},
+                                                               {"cmdNext4", "Image5"}};
         for (const auto& [next, picture] : pages) {
             QVERIFY2(!shown(picture), picture);
             click(next);

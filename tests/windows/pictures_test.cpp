@@ -66,8 +66,8 @@ private slots:
     void everyTakeGetsThePicture() {
         const QString first = dir_.filePath(QStringLiteral("both.png"));
         const QString second = dir_.filePath(QStringLiteral("single.png"));
-        platform::preparePictures({first, second, dir_.filePath(QStringLiteral("none.png"))}, 1.0,
-                                  true);
+        platform::preparePictures({first, second, dir_.filePath(QStringLiteral("none.png"))}, 1.0);
+        platform::prepareImagePlugins();
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(platform::takePicture(second, 1.0).size(), QSize(4, 6));
             QCOMPARE(platform::takePicture(first, 1.0).size(), QSize(4, 6));

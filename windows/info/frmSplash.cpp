@@ -22,9 +22,9 @@ constexpr QColor kLinkBlue(77, 144, 254);
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmSplash>()) {
     ui_->setupUi(this);
     // No title bar. Neither a splash-screen nor a tool window: some window managers never give
-    // those the keyboard focus, and this one waits for a key. A dialog gets it everywhere, and
-    // most task bars leave dialogs out. Closing it by other means still ends a program that has
-    // no other window.
+    // those the keyboard focus, and this one waits for a key (x11_window_kinds_test:
+    // qtNamesEachWindowKindToTheWindowManager). A dialog gets it everywhere, and most task bars
+    // leave dialogs out. Closing it by other means still ends a program that has no other window.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     platform::keepOutOfTaskBar(*this);
     setAttribute(Qt::WA_QuitOnClose);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QImage>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTimer>
@@ -16,7 +15,6 @@
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
-#include "platform/glyphs.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/texts.h"
@@ -51,9 +49,6 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     // A page's picture is decoded when the page is first shown.
     showPagePicture(ui_->SSTab1->currentIndex());
     connect(ui_->SSTab1, &QTabWidget::currentChanged, this, &frmCalculator::showPagePicture);
-    platform::onFirstPaint(*this, [this] {
-        QMetaObject::invokeMethod(this, &frmCalculator::prepareResultsPage, Qt::QueuedConnection);
-    });
 
     // The two lists that belong to the design show nothing until the load step chooses.
     ui_->cboSex->choose(-1);
@@ -99,6 +94,19 @@ QList<QFont> frmCalculator::designFonts() {
             font("Liberation Serif", 13.5),      font("Liberation Sans", 12, true),
             font("Liberation Sans", 8.25, true), font("Liberation Sans", 18),
             QApplication::font("QMenu")};
+}
+
+QString frmCalculator::pagePicture(int page) {
+    return QStringLiteral(":/pictures/page%1.jpg").arg(page);
+}
+
+QWidget& frmCalculator::resultsPage() {
+    showPagePicture(kResultsPage);
+    return *ui_->SSTab1->widget(kResultsPage);
+}
+
+QSize frmCalculator::shownPageSize() const {
+    return ui_->SSTab1->currentWidget()->size();
 }
 
 void frmCalculator::nameForScreenReaders() {
@@ -427,6 +435,7 @@ void frmCalculator::mnuNext_Click() {
 
 void frmCalculator::mnuClear_Click() {
     auto* rebuilt = new frmCalculator(state_);
+    emit startedOver(*rebuilt);
     platform::replaceWindow(*this, *rebuilt);
 }
 
@@ -496,25 +505,9 @@ void frmCalculator::endProgram() {
 void frmCalculator::showPagePicture(int page) {
     for (QLabel* picture : {ui_->Image1, ui_->Image3, ui_->Image2, ui_->Image4, ui_->Image5}) {
         if (ui_->SSTab1->indexOf(picture->parentWidget()) == page && picture->pixmap().isNull()) {
-            picture->setPixmap(
-                platform::takePixmap(QStringLiteral(":/pictures/page%1.jpg").arg(page), *picture));
+            picture->setPixmap(platform::takePixmap(pagePicture(page), *picture));
         }
     }
-}
-
-// Once the window is on the screen, and before the user can reach Calculate, the results page
-// gets what its first showing would otherwise pay for: its picture, scaled to its box, the glyphs
-// of its fonts, and a first drawing of the whole page off the screen, which brings in the code
-// that draws its labels, bar and boxes.
-void frmCalculator::prepareResultsPage() {
-    showPagePicture(kResultsPage);
-    const qreal ratio = devicePixelRatioF();
-    QWidget& page = *ui_->SSTab1->widget(kResultsPage);
-    platform::warmFontsInTurns(*this, platform::fontsOf(page));
-    // The size of the shown page: a page never shown has not been given its size yet.
-    QImage scratch(ui_->SSTab1->currentWidget()->size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    page.render(&scratch);
 }
 
 bool frmCalculator::eventFilter(QObject* watched, QEvent* event) {

@@ -27,9 +27,15 @@ public:
     explicit frmCalculator(CalculatorState& state, QWidget* parent = nullptr);
     ~frmCalculator() override;
 
-    // The fonts of the window's controls (the hour scale's fitted one aside), so that they can be
-    // opened and their glyphs drawn before it is built.
+    // What start-up prepares ahead for the window (app/preparation.h). The fonts of its controls,
+    // the hour scale's fitted one aside, opened before it is built.
     static QList<QFont> designFonts();
+    // The picture of a page, put in place when the page is first shown.
+    static QString pagePicture(int page);
+    // The page that Calculate shows, with its picture put in place now.
+    QWidget& resultsPage();
+    // The size of a page while it is shown: a page never shown has not been given its size yet.
+    QSize shownPageSize() const;
 
     // The answers as the controls hold them at this moment.
     mm::Answers gatherAnswers() const;
@@ -40,6 +46,10 @@ public slots:
     void timHeart_Timer(int index);
     void timBreath_Timer();
 
+signals:
+    // Start Over built this window to replace the current one, which closes next.
+    void startedOver(frmCalculator& rebuilt);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +58,6 @@ private:
     void connectHandlers();
     void nameForScreenReaders();
     void showPagePicture(int page);
-    void prepareResultsPage();
     void Form_Load();
 
     void SSTab1_Click();
