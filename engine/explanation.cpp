@@ -359,7 +359,10 @@ std::string SignedSpanText(const SpanAmount& amount) {
         if (!text.empty()) {
             text += ", ";
         }
-        text += (count > 0 ? "+" : "") + Counted(count, one, many);
+        if (count > 0) {
+            text += '+';
+        }
+        text += Counted(count, one, many);
     };
     add(amount.years, "year", "years");
     add(amount.months, "month", "months");
