@@ -13,6 +13,10 @@ std::string Step(std::string& stored, double step) {
     return GroupedWholeText(value);
 }
 
+CounterPair Shown(const std::string& had, const std::string& left) {
+    return {GroupedWholeText(ReadLeadingNumber(had)), GroupedWholeText(ReadLeadingNumber(left))};
+}
+
 }  // namespace
 
 void RunningCounters::StartHeartAndBreath(const Prediction& p) {
@@ -24,6 +28,14 @@ void RunningCounters::StartHeartAndBreath(const Prediction& p) {
 
 void RunningCounters::StartSeconds(const Prediction& p) {
     SecLeft = NumberText(p.SecLeft);
+}
+
+CounterPair RunningCounters::ShownHeart() const {
+    return Shown(BeatsHad, BeatsLeft);
+}
+
+CounterPair RunningCounters::ShownBreath() const {
+    return Shown(BreathsHad, BreathsLeft);
 }
 
 std::string RunningCounters::TickSeconds() {

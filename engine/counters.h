@@ -27,6 +27,11 @@ struct RunningCounters {
     void StartHeartAndBreath(const Prediction& p);
     void StartSeconds(const Prediction& p);
 
+    // The heart and breath figures as they stand, in the display text the ticks give, so that a
+    // restart can be shown before the next tick comes.
+    CounterPair ShownHeart() const;
+    CounterPair ShownBreath() const;
+
     // Each tick stores the new value as text and returns its grouped display text.
     std::string TickSeconds();  // SecLeft - 1; a text that is not a number counts as 0
     CounterPair TickHeart();    // BeatsHad + 1, BeatsLeft - 1

@@ -38,6 +38,11 @@ TEST(RunningCounters, StartFromAPredictionThenTick) {
     c.StartHeartAndBreath(p);
     EXPECT_EQ(c.BeatsHad, "53244000");
     EXPECT_EQ(c.SecLeft, "") << "the seconds counter starts last, on its own";
+    EXPECT_EQ(c.ShownHeart().had, "53,244,000") << "shown as it starts, before any tick";
+    EXPECT_EQ(c.ShownHeart().left, "2,817,828,000");
+    EXPECT_EQ(c.ShownBreath().had, "12,325,000");
+    EXPECT_EQ(c.ShownBreath().left, "652,275,000");
+    EXPECT_EQ(c.BeatsHad, "53244000") << "showing moves nothing";
     c.TickHeart();
     const CounterPair heart = c.TickHeart();
     EXPECT_EQ(heart.had, "53,244,002");

@@ -319,7 +319,6 @@ private slots:
         click("cmdNext4");
         stopRealTimers();
         QCOMPARE(caption("lblSeconds"), QStringLiteral("Calculating Second Left"));
-        QCOMPARE(caption("lblChange1b"), QStringLiteral("1"));  // until the next tick
 
         // 493 days lived and 26,091 left; 86,400 seconds, 108,000 beats and 25,000 breaths a day.
         window_->timSecLeft_Timer();
@@ -331,6 +330,54 @@ private slots:
         window_->timBreath_Timer();
         QCOMPARE(caption("lblair1"), QStringLiteral("12,325,001"));
         QCOMPARE(caption("lblair2"), QStringLiteral("652,274,999"));
+    }
+
+    // The heart and breath figures belong to the new prediction from the moment Calculate returns,
+    // not from their timers' next ticks, and so does a copy printed at once.
+    void calculateShowsTheRestartedCountersAtOnce() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        platform::services().printer = platform::makePdfPrinter(pdf);
+        const auto heartAndBreath = [this] {
+            return QStringList{caption("lblChange1b"), caption("lblChange2b"), caption("lblair1"),
+                               caption("lblair2")};
+        };
+        for (int tick = 0; tick < 10; ++tick) {
+            window_->timHeart_Timer(1);
+            window_->timBreath_Timer();
+        }
+        QCOMPARE(caption("lblair2"), QStringLiteral("-10"));
+
+        reachPage3();
+        click("cmdNext4");
+        stopRealTimers();
+        // 493 days lived and 26,091 left.
+        QCOMPARE(heartAndBreath(),
+                 (QStringList{"53,244,000", "2,817,828,000", "12,325,000", "652,275,000"}));
+        QCOMPARE(caption("lblSeconds"), QStringLiteral("Calculating Second Left"));
+
+        window_->timBreath_Timer();
+        tabs()->setShownPage(0);
+        type("cboYear", QStringLiteral("1990"));
+        QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
+                          tabs()->tabBar()->tabRect(4).center());
+        stopRealTimers();
+        // 4,145 days lived and 22,438 left.
+        const QStringList second{"447,660,000", "2,423,304,000", "103,625,000", "560,950,000"};
+        QCOMPARE(heartAndBreath(), second);
+
+        press(QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(fakes_->messages->shown.size(), size_t{0});
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != window_ && w->isVisible()) {
+                w->close();
+            }
+        }
+        SKIP_WITHOUT_PDF_TOOLS();
+        const QString words = pdfText(pdf);
+        for (const QString& figure : second) {
+            QVERIFY2(words.contains(figure), qPrintable(figure));
+        }
     }
 
     // Page 4 holds only figures; the focus stays on the tabs, as on a page with no control that

@@ -29,6 +29,13 @@ namespace {
 
 constexpr int kResultsPage = 4;
 
+void showPair(QLabel* had, QLabel* left, const mm::CounterPair& shown) {
+    had->setText(platform::toQString(shown.had));
+    left->setText(platform::toQString(shown.left));
+    platform::figureChanged(had, platform::FigureChange::Tick);
+    platform::figureChanged(left, platform::FigureChange::Tick);
+}
+
 }  // namespace
 
 frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
@@ -310,6 +317,10 @@ void frmCalculator::Calculate() {
     state_.DOD = p.DOD;
     state_.DaysLeft = mm::NumberText(p.DaysLeft);
     state_.counters.StartHeartAndBreath(p);
+    // The ticks come up to 3.5 s apart; until then the figures would still read the last
+    // prediction's values, or the count from nothing that ran before the first Calculate.
+    showHeart(state_.counters.ShownHeart());
+    showBreath(state_.counters.ShownBreath());
 
     if (p.Outlived) {
         platform::services().messageBox->inform(
@@ -393,19 +404,19 @@ void frmCalculator::timSecLeft_Timer() {
 }
 
 void frmCalculator::timHeart_Timer(int /*index*/) {
-    const mm::CounterPair shown = state_.counters.TickHeart();
-    ui_->lblChange1b->setText(platform::toQString(shown.had));
-    ui_->lblChange2b->setText(platform::toQString(shown.left));
-    platform::figureChanged(ui_->lblChange1b, platform::FigureChange::Tick);
-    platform::figureChanged(ui_->lblChange2b, platform::FigureChange::Tick);
+    showHeart(state_.counters.TickHeart());
 }
 
 void frmCalculator::timBreath_Timer() {
-    const mm::CounterPair shown = state_.counters.TickBreath();
-    ui_->lblair1->setText(platform::toQString(shown.had));
-    ui_->lblair2->setText(platform::toQString(shown.left));
-    platform::figureChanged(ui_->lblair1, platform::FigureChange::Tick);
-    platform::figureChanged(ui_->lblair2, platform::FigureChange::Tick);
+    showBreath(state_.counters.TickBreath());
+}
+
+void frmCalculator::showHeart(const mm::CounterPair& shown) {
+    showPair(ui_->lblChange1b, ui_->lblChange2b, shown);
+}
+
+void frmCalculator::showBreath(const mm::CounterPair& shown) {
+    showPair(ui_->lblair1, ui_->lblair2, shown);
 }
 
 void frmCalculator::mnuPrevious_Click() {
