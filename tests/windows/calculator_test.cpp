@@ -509,8 +509,8 @@ private slots:
                 QFAIL(qPrintable(fakes_->messages->shown.back().text));
             }
             QCOMPARE(state_->DOD, p.DOD);
-            QCOMPARE(state_->LifeYears, mm::NumberText(p.LifeYears));
-            QCOMPARE(state_->LifeMonths, mm::NumberText(p.LifeMonths));
+            QCOMPARE(state_->LifeYears, mm::NumberText(p.span.years));
+            QCOMPARE(state_->LifeMonths, mm::NumberText(p.span.months));
         } catch (const mm::UnreadableAnswer& problem) {
             QCOMPARE(fakes_->messages->shown.size(), messagesBefore + 1);
             QCOMPARE(fakes_->messages->shown.back().text, platform::toQString(problem.what()));
