@@ -134,9 +134,6 @@ private slots:
                 "Sleep: 0 hours a night (5 or fewer): 6 months less",
                 "Added up: 73 years \u2212 3 months + 12 days",
                 "Your life span: 72 years, 9 months, 12 days",
-                "Never offered, as no one can change them from now on: the sex, the birth "
-                "date, a past heart attack, illnesses in the family, having ever used drugs, "
-                "having smoked.",
                 "Personality: not answered \u2192 optimistic: Tuesday 10/13/2076, 1,461 days later",
                 "Exercise: not answered \u2192 5 or more times a week: Sunday 10/13/2075, 1,095 "
                 "days later",
@@ -146,6 +143,9 @@ private slots:
                 "Diet: check Fruits and Vegetables: Monday 2/13/2073, 123 days later",
                 "Diet: check Poultry: Monday 2/13/2073, 123 days later",
                 "Diet: check Daily Vitamins: Friday 1/13/2073, 92 days later",
+                "Never offered, as no one can change them from now on: the sex, the birth "
+                "date, a past heart attack, illnesses in the family, having ever used drugs, "
+                "having smoked.",
             }));
         // The deathday reads exactly as the results page writes it.
         QCOMPARE(window->findChild<QLabel*>("lblDOD")->text(), control<QLabel>("lblDOD")->text());
@@ -249,7 +249,7 @@ private slots:
         control<QRadioButton>("optPet")->setChecked(true);
         control<QSlider>("sldSleep")->setValue(10);
         const QStringList lines = linesAfterCalculate();
-        QCOMPARE(lines.last(),
+        QCOMPARE(lines.value(lines.size() - 2),
                  QStringLiteral("Every answer you can change is already at its best."));
         QVERIFY(lines.filter(QRegularExpression("later$")).isEmpty());
     }

@@ -37,7 +37,10 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
     ui_->lblDOD->setMargin(kFocusRoom);
     platform::nameFigure(ui_->lblDOD, ui_->Label1,
                          QStringLiteral("Your predicted deathday and its weekday"));
-    ui_->lblNeverOffered->setMargin(kFocusRoom);
+    for (QLabel* aligned : {ui_->Label1, ui_->lblWorkedOut, ui_->lblChanges, ui_->lblNeverOffered,
+                            ui_->lblNotAdvice}) {
+        aligned->setMargin(kFocusRoom);
+    }
     platform::nameFigure(ui_->lblNeverOffered, QString(),
                          QStringLiteral("The answers no change is offered for, and why"));
     // Read out as the window opens, before the figures.
@@ -80,7 +83,6 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
                                       "deathday"),
                        true);
 
-    reading << ui_->lblNeverOffered;
     QGridLayout& changes = freshTable(changesTable_);
     for (const mm::Change& change : e.changes) {
         reading << addLine(changes, words::changeText(change), words::laterText(change),
@@ -97,6 +99,7 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
                            QStringLiteral("Every answer you can change is already at its best."),
                            QStringLiteral("No change would give you more time"));
     }
+    reading << ui_->lblNeverOffered;
     stepsTable_->show();
     changesTable_->show();
     reading << ui_->cmdClose;
@@ -133,6 +136,8 @@ QLabel* frmWhyThisDay::addLine(QGridLayout& grid, const QString& caption, const 
         return right;
     }
     auto* left = new QLabel(caption, table);
+    // The same room, so that captions, figures and sentences start at one edge.
+    left->setMargin(kFocusRoom);
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (total) {
         QFont bold = left->font();
