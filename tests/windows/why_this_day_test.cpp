@@ -254,6 +254,19 @@ private slots:
         QVERIFY(lines.filter(QRegularExpression("later$")).isEmpty());
     }
 
+    // Born so late that a better personality would put the deathday past the calendar's end: the
+    // change is left out, and a line says so rather than offering a weaker one silently.
+    void aChangePastTheCalendarIsLeftOutWithALineSayingSo() {
+        control<platform::ChoiceBox>("cboYear")->setEditText(QStringLiteral("9925"));
+        fakes_->clock->day = {9926, 1, 1};  // not outlived, which would end the program
+        const QStringList lines = linesAfterCalculate();
+        QVERIFY2(lines.filter(QRegularExpression("^Left out: a better answer to .*personality.* "
+                                                 "after 12/31/9999, the calendar's last day\\.$"))
+                         .size() == 1,
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lines.filter(QRegularExpression("^Personality: .*later$")).isEmpty());
+    }
+
     // Each Calculate makes the tables afresh: the window holds the same widgets after a thousand.
     void aThousandCalculationsLeaveTheWindowAsAfterOne() {
         calculate();

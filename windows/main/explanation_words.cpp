@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <string_view>
 
 #include "engine/numbers.h"
 #include "platform/texts.h"
