@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "numbers.h"
 #include "span_rules.h"
@@ -80,7 +84,8 @@ Explanation ExplainDeathday(const Answers& answers, CalendarDate today) {
                                   e.lines.push_back({question, answer, amount, roundsAway});
                               }
                           });
-    for (int drug = rules::FirstDrug(answers) + 1; drug > 0 && drug < 6; ++drug) {
+    for (int drug = rules::FirstDrug(answers) + 1;
+         drug > 0 && drug < static_cast<int>(std::size(kDrugBoxes)); ++drug) {
         if (answers.*kDrugBoxes[drug]) {
             e.ignoredDrugs.push_back(drug);
         }
