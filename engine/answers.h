@@ -50,6 +50,39 @@ struct Answers {
     friend bool operator==(const Answers&, const Answers&) = default;
 };
 
+// The questions whose answers move the life span, in the order the calculation adds them. Sex
+// stands for the starting span; FirstDrug for the first checked drug box, the one that counts.
+enum class Question {
+    Sex,
+    Exercise,
+    Weight,
+    HeartAttack,
+    Vege,
+    Meat,
+    Poultry,
+    JunkFood,
+    Vitamins,
+    Coffee,
+    Fish,
+    Stress,
+    Drinks,
+    Smoke,
+    Drugs,
+    FirstDrug,
+    Personality,
+    Sleep,
+    Pet,
+    Diabetes,
+    HeartDisease,
+    Cancer,
+};
+
+// The drug boxes in the order the first checked one is found: Cocaine, Marijuana, Acid, Weed,
+// Ecstasy, Heroin. A drug is named by its position here.
+inline constexpr bool Answers::*kDrugBoxes[] = {&Answers::Coke,    &Answers::MJ,
+                                                &Answers::Acid,    &Answers::Weed,
+                                                &Answers::Ecstasy, &Answers::Heroin};
+
 // The answers that can be unreadable, so that a message can name the box that holds one.
 enum class AnswerField { BirthMonth, BirthDay, BirthYear, Sex, Drinks };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calendar.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -210,6 +211,27 @@ std::optional<CalendarDate> AddCalendarDays(CalendarDate date, std::int64_t days
 
 std::int64_t DayDifference(CalendarDate a, CalendarDate b) {
     return (ToDays(b) - ToDays(a)).count();
+}
+
+Span WholeSpanBetween(CalendarDate from, CalendarDate to) {
+    if (to < from) {
+        const Span back = WholeSpanBetween(to, from);
+        return {-back.years, -back.months, -back.days};
+    }
+    // Each count is first guessed from the dates' numbers, which is at most one too many.
+    std::int64_t years = to.year - from.year;
+    auto afterYears = AddCalendarYears(from, years);
+    if (!afterYears || *afterYears > to) {
+        afterYears = AddCalendarYears(from, --years);
+    }
+    std::int64_t months = std::min<std::int64_t>(
+        11, (to.year - afterYears->year) * 12 + to.month - afterYears->month);
+    auto afterMonths = AddCalendarMonths(*afterYears, months);
+    if (!afterMonths || *afterMonths > to) {
+        afterMonths = AddCalendarMonths(*afterYears, --months);
+    }
+    return {static_cast<double>(years), static_cast<double>(months),
+            static_cast<double>(DayDifference(*afterMonths, to))};
 }
 
 std::string_view WeekdayName(CalendarDate date) {

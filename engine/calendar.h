@@ -80,6 +80,32 @@ std::optional<CalendarDate> AddCalendarDays(CalendarDate date, std::int64_t days
 // Days from a to b, positive when b is later. Both dates must be valid.
 std::int64_t DayDifference(CalendarDate a, CalendarDate b);
 
+// Years, months and days, each counted on its own and added in that order: a life span, or an
+// amount that moves one. Never normalised: months may be negative or above 12, and days may hold
+// a fraction (from the drinks answer).
+struct Span {
+    double years = 0;
+    double months = 0;
+    double days = 0;
+
+    Span& operator+=(const Span& other) {
+        years += other.years;
+        months += other.months;
+        days += other.days;
+        return *this;
+    }
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// The span from one date to a later one as a person counts it: the most whole years that do not
+// pass `to`, then the most whole months after them, then the days left. Adding the result to
+// `from` (years, then months, then days, with the clamping above) gives `to` again. Months are in
+// [0, 11]; days are fewer than 31 except after 29 February: from 29 February 2000 to
+// 28 February 2004 is 3 years, 11 months, 31 days, because the fourth year ends on 29 February
+// 2004 and the twelfth month after 28 February 2003 would end on 28 February 2004 as well.
+// For `to` before `from`, the span from `to` to `from` with every component negated.
+Span WholeSpanBetween(CalendarDate from, CalendarDate to);
+
 // "Monday" ... "Sunday".
 std::string_view WeekdayName(CalendarDate date);
 

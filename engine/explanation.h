@@ -1,97 +1,69 @@
 // SPDX-License-Identifier: MIT
-// Why a prediction gives the day it gives, and what would change it.
+// Why a prediction gives the day it gives, and what would change it. The engine says what each
+// line is (which question, which answer, which amount); the window puts it into words.
 //
 // The span is a base by sex plus fixed amounts per answer, so the explanation lists exactly those
-// amounts: the base and the listed amounts add up, component by component, to the span that
-// PredictDeathday works with. A first-match-only rule names only the answer that counted: the
-// first checked drug, the exercise or smoking entry, the sleep slider's band. An answer that
-// moved nothing (exercise twice a week, no stress, no drinks) is not listed.
+// amounts: they add up, component by component, to the span PredictDeathday works with. A
+// first-match-only rule lists only the answer that counted; the drug boxes it ignored are named
+// apart. An answer that moved nothing (exercise twice a week, no stress, no drinks) is not listed.
 //
-// "What would change it" tries, for each answer a person can choose, every other answer the
-// window offers, and keeps the one whose deathday, from PredictDeathday itself, is latest. A
-// change is made as the window makes it: "No" to drinking also empties the beers box, "No" to
-// drugs unchecks the six drug boxes. Sex, the birth date and the illnesses are not choices.
+// "What would change it" offers only what a person can change from now on: not the sex, the birth
+// date, the illnesses in the family, a past heart attack, having ever used drugs or having smoked
+// in the past. A smoker's change is to stop, which makes them someone who used to smoke. For each
+// question it tries every answer it may change to and keeps the one whose deathday, from
+// PredictDeathday itself, is latest; among equal ones, the nearest to the present answer.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "answers.h"
 #include "calendar.h"
+#include "prediction.h"
 
 namespace mm {
 
-// Years, months and days as the calculation adds them: never normalised, days may hold a fraction.
-struct SpanAmount {
-    double years = 0;
-    double months = 0;
-    double days = 0;
+// One answer that moved the span. answer is what counted: a list position (sex, exercise,
+// smoking, personality), a slider's value (stress, sleep hours), the beers a week, the first
+// drug's position in kDrugBoxes, or 1 for a checked box or a "Yes".
+struct SpanLine {
+    Question question = Question::Sex;
+    double answer = 0;
+    Span amount;
+    // A fraction of a day that the rounding to whole days takes away again: without this line
+    // the deathday would be the same.
+    bool roundsAway = false;
 
-    friend bool operator==(const SpanAmount&, const SpanAmount&) = default;
+    friend bool operator==(const SpanLine&, const SpanLine&) = default;
 };
 
-// One answer that moved the span, worded as the window asks it.
-struct SpanStep {
-    std::string question;  // "Exercise", "First drug checked", "Sleep"
-    std::string answer;    // "Never", "Marijuana", "0 hours a night (5 or fewer)"
-    SpanAmount amount;
-
-    friend bool operator==(const SpanStep&, const SpanStep&) = default;
-};
-
-// The answers a person can choose, in the order the window asks them.
-enum class Choice {
-    Exercise,
-    Weight,
-    Vege,
-    Meat,
-    Poultry,
-    JunkFood,
-    Vitamins,
-    Coffee,
-    Fish,
-    Stress,
-    Drinks,
-    Smoke,
-    Drugs,
-    Personality,
-    Sleep,
-    Pet,
-};
-
-// The best other answer to one question, and the deathday it gives.
-struct WhatIf {
-    Choice choice = Choice::Exercise;
-    std::string question;      // "Exercise"
-    std::string from;          // "Never"
-    std::string to;            // "5 or more Times a week"
-    Answers answers;           // the answers with that one change made
-    std::string deathdayText;  // "Thursday 10/13/2075", as PredictDeathday gives it
-    double daysGained = 0;     // whole days later than the present deathday, above 0
+// A better answer to one question, with the prediction it gives. from and to are values as
+// SpanLine::answer holds them; for drinks, to is 0, "No". For a box, 1 is checked.
+struct Change {
+    Question question = Question::Exercise;
+    double from = 0;
+    int to = 0;
+    Prediction then;        // with only this answer changed
+    double daysGained = 0;  // then.DaysLeft minus the present DaysLeft, above 0
 };
 
 struct Explanation {
-    std::string deathdayText;  // "Thursday 10/13/2072"
-    std::string sex;           // "Male" or "Female", whose base the span starts from
-    SpanAmount base;
-    std::vector<SpanStep> steps;  // in the order the calculation adds them
-    SpanAmount span;              // the span PredictDeathday works with
-    std::vector<WhatIf> changes;  // most days gained first; answers at their best left out
+    Prediction prediction;
+    // The base by sex first, then every answer that moved the span, in the order added.
+    std::vector<SpanLine> lines;
+    // Checked drug boxes after the first, which the rule ignores; positions in kDrugBoxes.
+    std::vector<int> ignoredDrugs;
+    // What rounding the days to whole ones adds to the sum of the amounts, in (-0.5, 0.5].
+    double rounding = 0;
+    // Whole years, months and days from the birth date to the deathday.
+    Span wholeSpan;
+    // Most days gained first; answers at their best are left out. The first is the best change.
+    std::vector<Change> changes;
+    // Questions with a better answer whose deathday would fall past the calendar's last day.
+    std::vector<Question> pastCalendar;
 };
 
 // Throws as PredictDeathday does, for the same answers: an explanation exists only for answers
-// that can be calculated. A changed answer whose deathday the calendar cannot hold is no change.
+// that can be calculated.
 Explanation ExplainDeathday(const Answers& answers, CalendarDate today);
-
-// The answers with one choice changed as the window changes it. value is a list position for
-// exercise, smoking and personality, the slider's value for stress and sleep, and 0 or 1 for the
-// rest (drinks and drugs: 0 is "No"; weight: 1 is "Overweight").
-Answers WithChoice(const Answers& answers, Choice choice, int value);
-
-// "73 years, -3 months, 12 days": every component, as a total or base is written.
-std::string SpanText(const SpanAmount& span);
-// "+2 years, +6 months, +3 days", "-0.6 days": the components that are not zero, each signed, as
-// an amount that moves a span is written. "0 days" when none moves.
-std::string SignedSpanText(const SpanAmount& amount);
 
 }  // namespace mm

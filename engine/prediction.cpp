@@ -159,22 +159,19 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
 
     const double drinks = ReadLeadingNumber(answers.Drinks);
-    const rules::LifeSpan span = rules::AdjustedSpan(answers, drinks);
-    p.LifeYears = span.years;
-    p.LifeMonths = span.months;
-    p.LifeDays = span.days;
+    p.span = rules::AdjustedSpan(answers, drinks);
 
     p.DaysLived = static_cast<double>(std::abs(DayDifference(today, birth)));
 
     // Years, then months, then days, each from the date the text before holds: the month-end
     // clamping makes the order matter.
     p.DOD = ShortDateText(birth);
-    if (!StepThroughText(p.DOD, p.LifeYears, AddCalendarYears) ||
-        !StepThroughText(p.DOD, p.LifeMonths, AddCalendarMonths)) {
+    if (!StepThroughText(p.DOD, p.span.years, AddCalendarYears) ||
+        !StepThroughText(p.DOD, p.span.months, AddCalendarMonths)) {
         RejectOutOfCalendar(answers);
     }
     const std::string beforeDays = p.DOD;
-    if (!StepThroughText(p.DOD, p.LifeDays, AddCalendarDays)) {
+    if (!StepThroughText(p.DOD, p.span.days, AddCalendarDays)) {
         // Blame the drinks only when the span would fit without them.
         std::string withoutDrinks = beforeDays;
         if (drinks != 0 &&
@@ -199,7 +196,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     p.BirthdayText = *DatedText(p.DOB);
     p.TodayText = *DatedText(ShortDateText(today));
 
-    p.BarMax = static_cast<float>(p.LifeYears);
+    p.BarMax = static_cast<float>(p.span.years);
     p.BarValue = static_cast<float>(today.year - birth.year);
     return p;
 }

@@ -7,6 +7,7 @@
 // deathday beyond the calendar is blamed on the drinks only when it would fit without them.
 #pragma once
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,12 +17,10 @@
 namespace mm {
 
 struct Prediction {
-    // The life span, component by component. Months and days are never normalised: they may be
-    // negative or exceed 12 and 31. Days may hold a fraction (from a drinks answer like ".3");
-    // the deathday uses it rounded to the nearest whole day, halves away from zero.
-    double LifeYears = 0;
-    double LifeMonths = 0;
-    double LifeDays = 0;
+    // The life span, component by component, as the rules add it up. Months and days are never
+    // normalised: they may be negative or exceed 12 and 31. Days may hold a fraction (from a
+    // drinks answer like ".3"); the deathday uses WholeDays of it.
+    Span span;
 
     std::string DOB;  // "01/31/1960", exactly as the three birth boxes show it
     std::string DOD;  // "5/12/2032"
@@ -55,6 +54,13 @@ public:
 private:
     AnswerField field_;
 };
+
+// The days that a span's days component moves the deathday by: the nearest whole number, halves
+// away from zero, as every calendar step rounds its count (11.6 days move it 12 days, 10.5
+// days 11).
+inline double WholeDays(double days) {
+    return std::round(days);
+}
 
 inline constexpr double kBeatsPerDay = 108000;
 inline constexpr double kBreathsPerDay = 25000;

@@ -101,14 +101,14 @@ void CheckPrediction(const mm::Prediction& p, const mm::Answers& a, mm::Calendar
     MM_FUZZ_CHECK(a.Sex == 0 || a.Sex == 1);
     MM_FUZZ_CHECK(mm::ShortDateText(*death) == p.DOD);
 
-    MM_FUZZ_CHECK(std::isfinite(p.LifeYears) && std::isfinite(p.LifeMonths) &&
-                  std::isfinite(p.LifeDays));
+    MM_FUZZ_CHECK(std::isfinite(p.span.years) && std::isfinite(p.span.months) &&
+                  std::isfinite(p.span.days));
     // The deathday is the birthday moved by years, then months, then days, each rounded.
-    auto moved = mm::AddCalendarYears(*birth, static_cast<std::int64_t>(std::round(p.LifeYears)));
+    auto moved = mm::AddCalendarYears(*birth, static_cast<std::int64_t>(std::round(p.span.years)));
     MM_FUZZ_CHECK(moved);
-    moved = mm::AddCalendarMonths(*moved, static_cast<std::int64_t>(std::round(p.LifeMonths)));
+    moved = mm::AddCalendarMonths(*moved, static_cast<std::int64_t>(std::round(p.span.months)));
     MM_FUZZ_CHECK(moved);
-    moved = mm::AddCalendarDays(*moved, static_cast<std::int64_t>(std::round(p.LifeDays)));
+    moved = mm::AddCalendarDays(*moved, static_cast<std::int64_t>(std::round(p.span.days)));
     MM_FUZZ_CHECK(moved == death);
 
     MM_FUZZ_CHECK(p.DaysLived >= 0 && IsExactWhole(p.DaysLived) && IsExactWhole(p.DaysLeft));
@@ -128,7 +128,7 @@ void CheckPrediction(const mm::Prediction& p, const mm::Answers& a, mm::Calendar
     MM_FUZZ_CHECK(p.BirthdayText == std::string(mm::WeekdayName(*birth)) + " " + p.DOB);
     MM_FUZZ_CHECK(p.TodayText ==
                   std::string(mm::WeekdayName(today)) + " " + mm::ShortDateText(today));
-    MM_FUZZ_CHECK(p.BarMax == static_cast<float>(p.LifeYears));
+    MM_FUZZ_CHECK(p.BarMax == static_cast<float>(p.span.years));
     MM_FUZZ_CHECK(p.BarValue == static_cast<float>(today.year - birth->year));
 
     // The counters start from the prediction and move by exactly one.

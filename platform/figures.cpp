@@ -29,8 +29,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return widget()->accessibleName() + QStringLiteral(": ") +
-                   static_cast<QLabel*>(widget())->text();
+            const QString text = static_cast<QLabel*>(widget())->text();
+            const QString caption = widget()->accessibleName();
+            return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
         }
         return QAccessibleWidget::text(t);
     }

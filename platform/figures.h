@@ -15,7 +15,8 @@ namespace platform {
 // keyboard focus, so that a user can move to it and have it read; reached by the keyboard, it shows
 // a frame around it.
 void nameFigure(QLabel* figure, QLabel* caption, const QString& description);
-// The same for a figure without a caption of its own on the screen.
+// The same for a figure without a caption of its own on the screen. A figure with an empty
+// caption is a sentence that stands alone, read as it is written.
 void nameFigure(QLabel* figure, const QString& caption, const QString& description);
 
 // Call after writing a figure's text. Once tells a screen reader at once; Tick only while the user

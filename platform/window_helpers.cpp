@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPixmap>
+#include <QScreen>
 
 #include "platform/taskbar.h"
 
@@ -79,6 +80,37 @@ void makeInformationWindow(QWidget& window, QPoint place) {
     window.setFixedSize(window.size());
     window.move(place);
     keepOutOfTaskBar(window);
+}
+
+namespace {
+
+// Centres its window on the first Show, before the window reaches the screen, then leaves.
+class CentreOnFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = window->screen()) {
+                window->move(screen->availableGeometry().center() - window->rect().center());
+            }
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void makeCompanionWindow(QWidget& window) {
+    // No window manager hint keeps the user from moving a window on X11 or Wayland, so it is
+    // movable there; some (weston's for X11 programs) never give the keyboard to a tool window
+    // (x11_window_kinds_test: qtNamesEachWindowKindToTheWindowManager).
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    keepOutOfTaskBar(window);
+    window.installEventFilter(new CentreOnFirstShow(&window));
 }
 
 void replaceWindow(QWidget& closing, QWidget& opening) {

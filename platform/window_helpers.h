@@ -53,6 +53,13 @@ Window& showSingle() {
 // as any other window does.
 void makeInformationWindow(QWidget& window, QPoint place);
 
+// Makes a window a companion of the main window, as the printed copy and "Why This Day?" are:
+// modeless, with a title and a close button, kept out of the task bar, and centred on its screen
+// the first time it is shown; shown again later, it stays where the user put it. A dialog rather
+// than a tool window, so that every window manager gives it the keyboard and the program lives on
+// while it is the last window open. Call it once, after the form is set up and before showing.
+void makeCompanionWindow(QWidget& window);
+
 // Gives a window no icon in its title bar or in the window switcher, whatever icon the program
 // has. Qt shows the program's icon on every window that has none of its own.
 void showNoWindowIcon(QWidget& window);

@@ -151,6 +151,48 @@ TEST(CalendarSweep, EveryDayOfAFourHundredYearCycleReadsBackAndMovesTheWeekdayBy
     EXPECT_EQ(leapDays, 97);
 }
 
+TEST(WholeSpan, ReadsAsAPersonCountsAge) {
+    const struct {
+        const char* name;
+        CalendarDate from, to;
+        Span expected;
+    } rows[] = {
+        {"the same day", {2000, 1, 1}, {2000, 1, 1}, {0, 0, 0}},
+        {"a deathday three months short of the years", {2000, 1, 1}, {2072, 10, 13}, {72, 9, 12}},
+        {"a month end clamped on the way", {2000, 1, 31}, {2000, 3, 1}, {0, 1, 1}},
+        {"a leap day's birthday in a common year", {2000, 2, 29}, {2001, 2, 28}, {1, 0, 0}},
+        {"the day before a leap day's fourth birthday", {2000, 2, 29}, {2004, 2, 28}, {3, 11, 31}},
+        {"a leap day's fourth birthday", {2000, 2, 29}, {2004, 2, 29}, {4, 0, 0}},
+        {"backwards, negated", {2000, 3, 1}, {2000, 1, 31}, {0, -1, -1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WholeSpanBetween(row.from, row.to), row.expected);
+    }
+}
+
+// From every start day of a leap cycle, 29 February included, to the end days of the years after
+// it and of a lifetime later: adding the span to the start gives the end, with whole months.
+TEST(WholeSpan, AddedToTheStartGivesTheEndFromEveryDayOfALeapCycle) {
+    const auto added = [](CalendarDate from, const Span& span) {
+        auto date = AddCalendarYears(from, static_cast<std::int64_t>(span.years));
+        date = AddCalendarMonths(*date, static_cast<std::int64_t>(span.months));
+        return AddCalendarDays(*date, static_cast<std::int64_t>(span.days));
+    };
+    for (CalendarDate from{2000, 1, 1}; from.year < 2004; from = *AddCalendarDays(from, 1)) {
+        for (const std::int64_t lifetime : {0, 72 * 365}) {
+            for (std::int64_t n = 0; n < 400; ++n) {
+                const CalendarDate to = *AddCalendarDays(from, lifetime + n);
+                const Span span = WholeSpanBetween(from, to);
+                ASSERT_EQ(added(from, span), to) << ShortDateText(from) << " " << ShortDateText(to);
+                ASSERT_TRUE(span.months >= 0 && span.months <= 11 && span.days >= 0 &&
+                            span.days <= 31)
+                    << ShortDateText(from) << " " << ShortDateText(to);
+            }
+        }
+    }
+}
+
 TEST(DateText, ShortFormDropsLeadingZerosButKeepsFourYearDigits) {
     EXPECT_EQ(ShortDateText({2032, 5, 12}), "5/12/2032");
     EXPECT_EQ(ShortDateText({1960, 1, 31}), "1/31/1960");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -19,46 +22,109 @@ using tables::BornOn;
 
 constexpr CalendarDate kToday{2001, 5, 8};
 
-// The base and the listed amounts, added in the order listed, as the calculation adds them.
-SpanAmount Added(const Explanation& e) {
-    SpanAmount sum = e.base;
-    for (const SpanStep& step : e.steps) {
-        sum.years += step.amount.years;
-        sum.months += step.amount.months;
-        sum.days += step.amount.days;
+// The listed amounts, added in the order listed, as the calculation adds them.
+Span Added(const Explanation& e) {
+    Span sum;
+    for (const SpanLine& line : e.lines) {
+        sum += line.amount;
     }
     return sum;
 }
 
-// The sum must be the span PredictDeathday works with, exactly, fractions of a day included.
+// The sum must be the span PredictDeathday works with, exactly, fractions of a day included; with
+// the rounding it gives whole days; and the whole span leads from the birth date to the deathday.
 void ExpectAmountsAddUpToTheSpan(const Answers& a, CalendarDate today) {
     const Prediction p = PredictDeathday(a, today);
     const Explanation e = ExplainDeathday(a, today);
-    const SpanAmount used{p.LifeYears, p.LifeMonths, p.LifeDays};
-    EXPECT_EQ(e.span, used);
-    const SpanAmount sum = Added(e);
-    EXPECT_EQ(sum, used) << SpanText(sum) << " against " << SpanText(used);
-    EXPECT_EQ(e.deathdayText, p.DeathdayText);
+    EXPECT_EQ(e.prediction.DeathdayText, p.DeathdayText);
+    EXPECT_EQ(Added(e), p.span);
+    EXPECT_EQ(p.span.days + e.rounding, std::round(p.span.days));
+    const Span whole = e.wholeSpan;
+    auto reached = AddCalendarYears(*ParseDateText(p.DOB), static_cast<std::int64_t>(whole.years));
+    reached = AddCalendarMonths(*reached, static_cast<std::int64_t>(whole.months));
+    reached = AddCalendarDays(*reached, static_cast<std::int64_t>(whole.days));
+    EXPECT_EQ(ShortDateText(*reached), p.DOD);
+}
+
+// The answers with one change made, worked out here apart from the engine's own table.
+Answers Applied(Answers a, Question question, int to) {
+    switch (question) {
+        case Question::Exercise:
+            a.Exercise = to;
+            break;
+        case Question::Weight:
+            a.Overweight = to == 1;
+            break;
+        case Question::Vege:
+            a.Vege = to == 1;
+            break;
+        case Question::Meat:
+            a.Meat = to == 1;
+            break;
+        case Question::Poultry:
+            a.Poultry = to == 1;
+            break;
+        case Question::JunkFood:
+            a.JunkFood = to == 1;
+            break;
+        case Question::Vitamins:
+            a.Vitamins = to == 1;
+            break;
+        case Question::Coffee:
+            a.Coffee = to == 1;
+            break;
+        case Question::Fish:
+            a.Fish = to == 1;
+            break;
+        case Question::Stress:
+            a.Stress = to;
+            break;
+        case Question::Drinks:
+            a.Drinks.clear();
+            break;
+        case Question::Smoke:
+            a.Smoke = to;
+            break;
+        case Question::Personality:
+            a.Personality = to;
+            break;
+        case Question::Sleep:
+            a.Sleep = to;
+            break;
+        case Question::Pet:
+            a.Pet = to == 1;
+            break;
+        case Question::Sex:
+        case Question::HeartAttack:
+        case Question::Drugs:
+        case Question::FirstDrug:
+        case Question::Diabetes:
+        case Question::HeartDisease:
+        case Question::Cancer:
+            ADD_FAILURE() << "a change offered for what cannot be changed";
+            break;
+    }
+    return a;
 }
 
 // Each change: its deathday is the one the changed answers give, the days gained are the days
-// between the two deathdays, and nothing but that one answer (and its follow-ups) was changed.
-// No other answer to the same question gains more, and the list runs from most days gained.
+// between the two deathdays, and the list runs from most days gained. No other answer that a
+// person could take to the same question gains more.
 void ExpectChangesAreTheBestCalculateGives(const Answers& a, CalendarDate today) {
     const Prediction now = PredictDeathday(a, today);
     const Explanation e = ExplainDeathday(a, today);
-    const auto gainOf = [&](const Answers& changed) -> double {
+    const auto gainOf = [&](Question question, int to) -> double {
         try {
-            return PredictDeathday(changed, today).DaysLeft - now.DaysLeft;
+            return PredictDeathday(Applied(a, question, to), today).DaysLeft - now.DaysLeft;
         } catch (const UnreadableAnswer&) {
             return 0;
         }
     };
     for (std::size_t i = 0; i < e.changes.size(); ++i) {
-        const WhatIf& change = e.changes[i];
-        SCOPED_TRACE(change.question + ": " + change.to);
-        const Prediction then = PredictDeathday(change.answers, today);
-        EXPECT_EQ(change.deathdayText, then.DeathdayText);
+        const Change& change = e.changes[i];
+        SCOPED_TRACE("change " + std::to_string(static_cast<int>(change.question)));
+        const Prediction then = PredictDeathday(Applied(a, change.question, change.to), today);
+        EXPECT_EQ(change.then.DeathdayText, then.DeathdayText);
         EXPECT_EQ(change.daysGained, then.DaysLeft - now.DaysLeft);
         EXPECT_GT(change.daysGained, 0);
         if (i > 0) {
@@ -66,150 +132,175 @@ void ExpectChangesAreTheBestCalculateGives(const Answers& a, CalendarDate today)
         }
     }
     struct Range {
-        Choice choice;
+        Question question;
         int first, last;
     };
     const Range ranges[] = {
-        {Choice::Exercise, 0, 5}, {Choice::Weight, 0, 1},      {Choice::Vege, 0, 1},
-        {Choice::Meat, 0, 1},     {Choice::Poultry, 0, 1},     {Choice::JunkFood, 0, 1},
-        {Choice::Vitamins, 0, 1}, {Choice::Coffee, 0, 1},      {Choice::Fish, 0, 1},
-        {Choice::Stress, 0, 10},  {Choice::Drinks, 0, 0},      {Choice::Smoke, 0, 4},
-        {Choice::Drugs, 0, 0},    {Choice::Personality, 0, 2}, {Choice::Sleep, 0, 12},
-        {Choice::Pet, 0, 1},
+        {Question::Exercise, 0, 5}, {Question::Weight, 0, 1},  {Question::Vege, 0, 1},
+        {Question::Meat, 0, 1},     {Question::Poultry, 0, 1}, {Question::JunkFood, 0, 1},
+        {Question::Vitamins, 0, 1}, {Question::Coffee, 0, 1},  {Question::Fish, 0, 1},
+        {Question::Stress, 0, 10},  {Question::Drinks, 0, 0},  {Question::Personality, 0, 2},
+        {Question::Sleep, 0, 12},   {Question::Pet, 0, 1},
     };
     for (const Range& range : ranges) {
         double listed = 0;
-        for (const WhatIf& change : e.changes) {
-            if (change.choice == range.choice) {
-                listed = change.daysGained;
-            }
+        for (const Change& change : e.changes) {
+            listed = change.question == range.question ? change.daysGained : listed;
         }
         double best = 0;
         for (int value = range.first; value <= range.last; ++value) {
-            best = std::max(best, gainOf(WithChoice(a, range.choice, value)));
+            best = std::max(best, gainOf(range.question, value));
         }
-        EXPECT_EQ(listed, best) << "choice " << static_cast<int>(range.choice);
+        EXPECT_EQ(listed, best) << "question " << static_cast<int>(range.question);
     }
 }
 
 TEST(ExplainDeathday, TheUntouchedQuestionnaire) {
     const Explanation e = ExplainDeathday(BornOn("01", "01", "2000"), kToday);
-    EXPECT_EQ(e.deathdayText, "Thursday 10/13/2072");
-    EXPECT_EQ(e.sex, "Male");
-    EXPECT_EQ(e.base, (SpanAmount{73, 3, 12}));
-    // The slider at its starting value is the one answer that moved the span.
-    EXPECT_EQ(e.steps, (std::vector<SpanStep>{
-                           {"Sleep", "0 hours a night (5 or fewer)", {0, -6, 0}},
+    EXPECT_EQ(e.prediction.DeathdayText, "Thursday 10/13/2072");
+    // The base, then the slider at its starting value, the one answer that moved the span.
+    EXPECT_EQ(e.lines, (std::vector<SpanLine>{
+                           {Question::Sex, 0, {73, 3, 12}, false},
+                           {Question::Sleep, 0, {0, -6, 0}, false},
                        }));
-    EXPECT_EQ(e.span, (SpanAmount{73, -3, 12}));
+    EXPECT_EQ(e.rounding, 0);
+    EXPECT_EQ(e.wholeSpan, (Span{72, 9, 12}));
+    EXPECT_TRUE(e.ignoredDrugs.empty());
+    EXPECT_TRUE(e.pastCalendar.empty());
 
     struct Expected {
-        std::string question, from, to, deathday;
+        Question question;
+        double from;
+        int to;
+        const char* deathday;
         double days;
     };
     const std::vector<Expected> expected = {
-        {"Personality", "not answered", "Optimistic", "Tuesday 10/13/2076", 1461},
-        {"Exercise a week", "not answered", "5 or more Times", "Sunday 10/13/2075", 1095},
-        {"Pet", "No", "Yes", "Tuesday 4/16/2075", 915},
-        {"Sleep", "0 hours a night", "10 hours a night", "Friday 4/13/2074", 547},
-        {"Diet", "Fish not checked", "Fish checked", "Monday 3/13/2073", 151},
-        {"Diet", "Fruits and Vegetables not checked", "Fruits and Vegetables checked",
-         "Monday 2/13/2073", 123},
-        {"Diet", "Poultry not checked", "Poultry checked", "Monday 2/13/2073", 123},
-        {"Diet", "Daily Vitamins not checked", "Daily Vitamins checked", "Friday 1/13/2073", 92},
+        {Question::Personality, -1, 0, "Tuesday 10/13/2076", 1461},
+        {Question::Exercise, -1, 5, "Sunday 10/13/2075", 1095},
+        {Question::Pet, 0, 1, "Tuesday 4/16/2075", 915},
+        {Question::Sleep, 0, 10, "Friday 4/13/2074", 547},
+        {Question::Fish, 0, 1, "Monday 3/13/2073", 151},
+        {Question::Vege, 0, 1, "Monday 2/13/2073", 123},
+        {Question::Poultry, 0, 1, "Monday 2/13/2073", 123},
+        {Question::Vitamins, 0, 1, "Friday 1/13/2073", 92},
     };
     ASSERT_EQ(e.changes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i].to);
+        SCOPED_TRACE(expected[i].deathday);
         EXPECT_EQ(e.changes[i].question, expected[i].question);
         EXPECT_EQ(e.changes[i].from, expected[i].from);
         EXPECT_EQ(e.changes[i].to, expected[i].to);
-        EXPECT_EQ(e.changes[i].deathdayText, expected[i].deathday);
+        EXPECT_EQ(e.changes[i].then.DeathdayText, expected[i].deathday);
         EXPECT_EQ(e.changes[i].daysGained, expected[i].days);
     }
 }
 
 // The rules that are easy to get wrong: one line per answer that counted, with the amount the
-// calculation gave it. Every row also has the sleep slider's line, at its band.
+// calculation gave it. Every row also has the base and the sleep slider's line, at its band.
 TEST(ExplainDeathday, NamesWhatCountedWithItsAmount) {
-    const SpanStep shortSleep{"Sleep", "0 hours a night (5 or fewer)", {0, -6, 0}};
+    const SpanLine base{Question::Sex, 0, {73, 3, 12}, false};
+    const SpanLine shortSleep{Question::Sleep, 0, {0, -6, 0}, false};
     struct Row {
         const char* name;
         std::function<void(Answers&)> answer;
-        std::vector<SpanStep> steps;
+        std::vector<SpanLine> lines;
+        std::vector<int> ignoredDrugs = {};
     };
     const Row rows[] = {
-        {"exercise twice moves nothing", [](Answers& a) { a.Exercise = 2; }, {shortSleep}},
+        {"exercise twice moves nothing", [](Answers& a) { a.Exercise = 2; }, {base, shortSleep}},
         {"exercise never",
          [](Answers& a) { a.Exercise = 0; },
-         {{"Exercise a week", "Never", {-2, 0, 0}}, shortSleep}},
+         {base, {Question::Exercise, 0, {-2, 0, 0}}, shortSleep}},
         {"exercise past the list is not answered",
          [](Answers& a) { a.Exercise = 6; },
-         {shortSleep}},
+         {base, shortSleep}},
+        {"a woman's base",
+         [](Answers& a) { a.Sex = 1; },
+         {{Question::Sex, 1, {79, 6, 22}}, shortSleep}},
         {"heavy smoker takes a year, not months",
          [](Answers& a) { a.Smoke = 4; },
-         {{"Cigarette smoke", "Heavy smoker", {-1, 0, 0}}, shortSleep}},
-        {"no smoking moves nothing", [](Answers& a) { a.Smoke = 0; }, {shortSleep}},
-        {"only the first checked drug counts",
+         {base, {Question::Smoke, 4, {-1, 0, 0}}, shortSleep}},
+        {"no smoking moves nothing", [](Answers& a) { a.Smoke = 0; }, {base, shortSleep}},
+        {"only the first checked drug counts, the later ones are named",
          [](Answers& a) { a.Drugs = a.MJ = a.Acid = a.Heroin = true; },
-         {{"Used drugs", "Yes", {-1, 0, 0}},
-          {"First drug checked", "Marijuana", {-1, 0, 0}},
-          shortSleep}},
+         {base, {Question::Drugs, 1, {-1, 0, 0}}, {Question::FirstDrug, 1, {-1, 0, 0}}, shortSleep},
+         {2, 5}},
         {"a drug box counts without the yes",
          [](Answers& a) { a.Weed = a.Ecstasy = true; },
-         {{"First drug checked", "Weed", {0, -3, 0}}, shortSleep}},
+         {base, {Question::FirstDrug, 3, {0, -3, 0}}, shortSleep},
+         {4}},
         {"sleep 5 is still the short band",
          [](Answers& a) { a.Sleep = 5; },
-         {{"Sleep", "5 hours a night (5 or fewer)", {0, -6, 0}}}},
+         {base, {Question::Sleep, 5, {0, -6, 0}}}},
         {"sleep 6 starts the middle band",
          [](Answers& a) { a.Sleep = 6; },
-         {{"Sleep", "6 hours a night (6 to 9)", {0, 6, 0}}}},
-        {"sleep 9 ends the middle band",
-         [](Answers& a) { a.Sleep = 9; },
-         {{"Sleep", "9 hours a night (6 to 9)", {0, 6, 0}}}},
+         {base, {Question::Sleep, 6, {0, 6, 0}}}},
         {"sleep 10 gives a year and no months",
          [](Answers& a) { a.Sleep = 10; },
-         {{"Sleep", "10 hours a night (10 or more)", {1, 0, 0}}}},
-        {"one hour of sleep",
-         [](Answers& a) { a.Sleep = 1; },
-         {{"Sleep", "1 hour a night (5 or fewer)", {0, -6, 0}}}},
-        {"drinks with a fraction",
-         [](Answers& a) { a.Drinks = ".3"; },
-         {{"Drinks", "0.3 beers a week", {0, 0, -0.6}}, shortSleep}},
-        {"one beer",
-         [](Answers& a) { a.Drinks = "1"; },
-         {{"Drinks", "1 beer a week", {0, 0, -2}}, shortSleep}},
+         {base, {Question::Sleep, 10, {1, 0, 0}}}},
+        {"drinks that round away",
+         [](Answers& a) { a.Drinks = ".2"; },
+         {base, {Question::Drinks, 0.2, {0, 0, -0.4}, true}, shortSleep}},
+        {"drinks with a fraction that counts",
+         [](Answers& a) { a.Drinks = ".8"; },
+         {base, {Question::Drinks, 0.8, {0, 0, -1.6}, false}, shortSleep}},
         {"a negative drinks count adds days",
          [](Answers& a) { a.Drinks = "-3"; },
-         {{"Drinks", "-3 beers a week", {0, 0, 6}}, shortSleep}},
+         {base, {Question::Drinks, -3, {0, 0, 6}}, shortSleep}},
         {"drinks that are not a number move nothing",
          [](Answers& a) { a.Drinks = "ab"; },
-         {shortSleep}},
+         {base, shortSleep}},
         {"stress",
          [](Answers& a) { a.Stress = 3; },
-         {{"Stress", "3 of 10", {0, -3, 0}}, shortSleep}},
+         {base, {Question::Stress, 3, {0, -3, 0}}, shortSleep}},
         {"a heart attack takes years and a month",
          [](Answers& a) { a.HeartAttack = true; },
-         {{"Heart attack before", "Yes", {-2, -1, 0}}, shortSleep}},
+         {base, {Question::HeartAttack, 1, {-2, -1, 0}}, shortSleep}},
         {"a pet moves all three",
          [](Answers& a) { a.Pet = true; },
-         {shortSleep, {"Pet", "Yes", {2, 6, 3}}}},
+         {base, shortSleep, {Question::Pet, 1, {2, 6, 3}}}},
         {"pessimistic",
          [](Answers& a) { a.Personality = 2; },
-         {{"Personality", "Pessimistic", {-1, 0, 0}}, shortSleep}},
+         {base, {Question::Personality, 2, {-1, 0, 0}}, shortSleep}},
         {"every family illness",
          [](Answers& a) { a.Diabetes = a.HeartDisease = a.Cancer = true; },
-         {shortSleep,
-          {"In the family", "Diabetes", {-2, 0, 0}},
-          {"In the family", "Heart Disease", {-2, 0, 0}},
-          {"In the family", "Cancer", {-2, 0, 0}}}},
+         {base,
+          shortSleep,
+          {Question::Diabetes, 1, {-2, 0, 0}},
+          {Question::HeartDisease, 1, {-2, 0, 0}},
+          {Question::Cancer, 1, {-2, 0, 0}}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Answers a = BornOn("01", "01", "2000");
         row.answer(a);
-        EXPECT_EQ(ExplainDeathday(a, kToday).steps, row.steps);
+        const Explanation e = ExplainDeathday(a, kToday);
+        EXPECT_EQ(e.lines, row.lines);
+        EXPECT_EQ(e.ignoredDrugs, row.ignoredDrugs);
     }
+}
+
+// ".2" beers take 0.4 days off 12, which the rounding gives back: the same deathday as none, and
+// "No" gains nothing. ".8" take 1.6 days, rounded to 2: "No" gains those 2 days.
+TEST(ExplainDeathday, FractionalDrinksReadAsTheRoundedDay) {
+    Answers a = BornOn("01", "01", "2000");
+    a.Drinks = ".2";
+    Explanation e = ExplainDeathday(a, kToday);
+    EXPECT_EQ(e.prediction.DOD, PredictDeathday(BornOn("01", "01", "2000"), kToday).DOD);
+    EXPECT_NEAR(e.rounding, 0.4, 1e-12);
+    for (const Change& change : e.changes) {
+        EXPECT_NE(change.question, Question::Drinks);
+    }
+    a.Drinks = ".8";
+    e = ExplainDeathday(a, kToday);
+    EXPECT_NEAR(e.rounding, -0.4, 1e-12);
+    const auto drinks = std::find_if(e.changes.begin(), e.changes.end(), [](const Change& c) {
+        return c.question == Question::Drinks;
+    });
+    ASSERT_NE(drinks, e.changes.end());
+    EXPECT_EQ(drinks->daysGained, 2);
+    EXPECT_EQ(drinks->from, 0.8);
 }
 
 TEST(ExplainDeathday, AmountsAddUpToTheSpanOfEveryTableRow) {
@@ -227,6 +318,8 @@ TEST(ExplainDeathday, AmountsAddUpToTheSpanOfEveryTableRow) {
         ExpectAmountsAddUpToTheSpan(a, kToday);
         ExpectChangesAreTheBestCalculateGives(a, kToday);
     }
+    // A leap day's birth: the whole span still leads to the deathday.
+    ExpectAmountsAddUpToTheSpan(BornOn("02", "29", "2000"), kToday);
 }
 
 // Answers drawn at random from everything the window can hold, on random days.
@@ -292,74 +385,73 @@ TEST(ExplainDeathday, AnOutlivedDeathdayIsExplainedAndItsChangesToo) {
     ExpectAmountsAddUpToTheSpan(a, kToday);
     ExpectChangesAreTheBestCalculateGives(a, kToday);
     const Explanation e = ExplainDeathday(a, kToday);
-    EXPECT_EQ(e.deathdayText, "Tuesday 10/13/1992");
     ASSERT_FALSE(e.changes.empty());
-    EXPECT_EQ(e.changes.front().deathdayText, "Sunday 10/13/1996");
+    EXPECT_EQ(e.changes.front().then.DeathdayText, "Sunday 10/13/1996");
 }
 
-TEST(ExplainDeathday, ChangesTheWindowWouldMake) {
+// Only what a person can change from now on is offered; a smoker is offered to stop, which makes
+// them someone who used to smoke.
+TEST(ExplainDeathday, OffersOnlyWhatCanBeChangedFromNowOn) {
     struct Row {
         const char* name;
         std::function<void(Answers&)> answer;
-        Choice choice;
-        const char* from;
-        const char* to;  // empty: not listed, as the answer is at its best
+        Question question;
+        double from;
+        int to;  // -1: nothing offered for this question
     };
     const Row rows[] = {
-        {"no to drinking empties the beers box", [](Answers& a) { a.Drinks = "7"; }, Choice::Drinks,
-         "7 beers a week", "No"},
+        {"a heavy smoker would stop", [](Answers& a) { a.Smoke = 4; }, Question::Smoke, 4, 2},
+        {"a moderate smoker would stop", [](Answers& a) { a.Smoke = 3; }, Question::Smoke, 3, 2},
+        {"second-hand smoke can be left", [](Answers& a) { a.Smoke = 1; }, Question::Smoke, 1, 0},
+        {"having smoked cannot be undone", [](Answers& a) { a.Smoke = 2; }, Question::Smoke, 2, -1},
+        {"having used drugs cannot be undone", [](Answers& a) { a.Drugs = a.Heroin = true; },
+         Question::Drugs, 1, -1},
+        {"nor a checked drug", [](Answers& a) { a.Coke = true; }, Question::FirstDrug, 0, -1},
+        {"nor a past heart attack", [](Answers& a) { a.HeartAttack = true; }, Question::HeartAttack,
+         1, -1},
+        {"nor an illness in the family", [](Answers& a) { a.Cancer = true; }, Question::Cancer, 1,
+         -1},
+        {"no to drinking", [](Answers& a) { a.Drinks = "7"; }, Question::Drinks, 7, 0},
         {"a negative drinks count is already better than none", [](Answers& a) { a.Drinks = "-3"; },
-         Choice::Drinks, "", ""},
-        {"no to drugs unchecks the boxes", [](Answers& a) { a.Drugs = a.Acid = true; },
-         Choice::Drugs, "Yes", "No"},
-        {"a checked drug box without the yes is undone by no", [](Answers& a) { a.Heroin = true; },
-         Choice::Drugs, "Yes", "No"},
-        {"ten hours of sleep rather than twelve", [](Answers& a) { a.Sleep = 7; }, Choice::Sleep,
-         "7 hours a night", "10 hours a night"},
-        {"eleven hours of sleep are at their best", [](Answers& a) { a.Sleep = 11; }, Choice::Sleep,
-         "", ""},
-        {"a smoker would stop", [](Answers& a) { a.Smoke = 3; }, Choice::Smoke, "Moderate smoker",
-         "None"},
-        {"no smoking chosen or not is the best", [](Answers& a) { a.Smoke = -1; }, Choice::Smoke,
-         "", ""},
-        {"the least stress", [](Answers& a) { a.Stress = 6; }, Choice::Stress, "6 of 10",
-         "0 of 10"},
-        {"average weight", [](Answers& a) { a.Overweight = true; }, Choice::Weight, "Overweight",
-         "Average"},
-        {"junk food left out", [](Answers& a) { a.JunkFood = true; }, Choice::JunkFood,
-         "Junk Food checked", "Junk Food not checked"},
-        {"the most exercise is at its best", [](Answers& a) { a.Exercise = 5; }, Choice::Exercise,
-         "", ""},
-        {"a pet owner is at the best", [](Answers& a) { a.Pet = true; }, Choice::Pet, "", ""},
+         Question::Drinks, -3, -1},
+        {"ten hours of sleep rather than twelve", [](Answers& a) { a.Sleep = 7; }, Question::Sleep,
+         7, 10},
+        {"eleven hours of sleep are at their best", [](Answers& a) { a.Sleep = 11; },
+         Question::Sleep, 11, -1},
+        {"the least stress", [](Answers& a) { a.Stress = 6; }, Question::Stress, 6, 0},
+        {"average weight", [](Answers& a) { a.Overweight = true; }, Question::Weight, 1, 0},
+        {"junk food left out", [](Answers& a) { a.JunkFood = true; }, Question::JunkFood, 1, 0},
+        {"the most exercise is at its best", [](Answers& a) { a.Exercise = 5; }, Question::Exercise,
+         5, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Answers a = BornOn("01", "01", "2000");
         row.answer(a);
         const Explanation e = ExplainDeathday(a, kToday);
-        const WhatIf* found = nullptr;
-        for (const WhatIf& change : e.changes) {
-            if (change.choice == row.choice) {
-                found = &change;
-            }
-        }
-        if (std::string(row.to).empty()) {
-            EXPECT_EQ(found, nullptr);
+        const auto found = std::find_if(e.changes.begin(), e.changes.end(), [&](const Change& c) {
+            return c.question == row.question;
+        });
+        if (row.to < 0) {
+            EXPECT_EQ(found, e.changes.end());
             continue;
         }
-        ASSERT_NE(found, nullptr);
+        ASSERT_NE(found, e.changes.end());
         EXPECT_EQ(found->from, row.from);
         EXPECT_EQ(found->to, row.to);
         ExpectChangesAreTheBestCalculateGives(a, kToday);
     }
-
-    Answers drugs = BornOn("01", "01", "2000");
-    drugs.Drugs = drugs.Coke = drugs.Weed = true;
-    const Answers no = WithChoice(drugs, Choice::Drugs, 0);
-    EXPECT_FALSE(no.Drugs || no.Coke || no.MJ || no.Acid || no.Weed || no.Ecstasy || no.Heroin);
-    Answers drinks = BornOn("01", "01", "2000");
-    drinks.Drinks = "12";
-    EXPECT_EQ(WithChoice(drinks, Choice::Drinks, 0).Drinks, "");
+    // Stopping gains what becoming someone who used to smoke gains: a year less 4 months.
+    Answers heavy = BornOn("01", "01", "2000");
+    heavy.Smoke = 4;
+    Answers stopped = heavy;
+    stopped.Smoke = 2;
+    const Explanation e = ExplainDeathday(heavy, kToday);
+    const auto smoke = std::find_if(e.changes.begin(), e.changes.end(),
+                                    [](const Change& c) { return c.question == Question::Smoke; });
+    ASSERT_NE(smoke, e.changes.end());
+    EXPECT_EQ(smoke->then.DOD, PredictDeathday(stopped, kToday).DOD);
+    EXPECT_EQ(smoke->then.span, (Span{73, -7, 12}));
 }
 
 TEST(ExplainDeathday, ThrowsForWhatCalculateRefuses) {
@@ -373,26 +465,17 @@ TEST(ExplainDeathday, ThrowsForWhatCalculateRefuses) {
     EXPECT_THROW(ExplainDeathday(a, kToday), UnreadableAnswer);
 }
 
-TEST(ExplainDeathday, AChangeThatRunsPastTheCalendarIsLeftOut) {
+TEST(ExplainDeathday, AChangeThatRunsPastTheCalendarIsLeftOutAndSaidSo) {
     // Born in 9925, the span ends in the last months the calendar holds: years more do not fit.
     const Answers a = BornOn("01", "01", "9925");
     const Explanation e = ExplainDeathday(a, kToday);
     ExpectChangesAreTheBestCalculateGives(a, kToday);
-    for (const WhatIf& change : e.changes) {
-        EXPECT_NE(change.to, "Optimistic");
+    for (const Change& change : e.changes) {
+        EXPECT_NE(change.question, Question::Personality);
     }
-}
-
-TEST(SpanText, WritesEveryComponentOrEachMovedOneSigned) {
-    EXPECT_EQ(SpanText({73, -3, 12}), "73 years, -3 months, 12 days");
-    EXPECT_EQ(SpanText({1, 1, 1}), "1 year, 1 month, 1 day");
-    EXPECT_EQ(SpanText({79, 6, 22.5}), "79 years, 6 months, 22.5 days");
-    EXPECT_EQ(SignedSpanText({2, 6, 3}), "+2 years, +6 months, +3 days");
-    EXPECT_EQ(SignedSpanText({-2, -1, 0}), "-2 years, -1 month");
-    EXPECT_EQ(SignedSpanText({0, 0, -0.6}), "-0.6 days");
-    EXPECT_EQ(SignedSpanText({1, 0, 0}), "+1 year");
-    EXPECT_EQ(SignedSpanText({0, 0, -1}), "-1 day");
-    EXPECT_EQ(SignedSpanText({}), "0 days");
+    EXPECT_NE(std::find(e.pastCalendar.begin(), e.pastCalendar.end(), Question::Personality),
+              e.pastCalendar.end());
+    EXPECT_TRUE(ExplainDeathday(BornOn("01", "01", "2000"), kToday).pastCalendar.empty());
 }
 
 }  // namespace

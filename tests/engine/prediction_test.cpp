@@ -19,9 +19,9 @@ using tables::BornOn;
 
 TEST(PredictDeathday, UntouchedQuestionnaire) {
     const Prediction p = PredictDeathday(BornOn("01", "01", "2000"), kToday);
-    EXPECT_EQ(p.LifeYears, 73);
-    EXPECT_EQ(p.LifeMonths, -3);
-    EXPECT_EQ(p.LifeDays, 12);
+    EXPECT_EQ(p.span.years, 73);
+    EXPECT_EQ(p.span.months, -3);
+    EXPECT_EQ(p.span.days, 12);
     EXPECT_EQ(p.DOB, "01/01/2000");
     EXPECT_EQ(p.DOD, "10/13/2072");
     EXPECT_EQ(p.DaysLived, 493);
@@ -53,9 +53,9 @@ TEST(PredictDeathday, MonthStepClampsBeforeTheDaysAreAdded) {
     a.Acid = true;
     a.Sleep = 10;
     const Prediction p = PredictDeathday(a, kToday);
-    EXPECT_EQ(p.LifeYears, 72);
-    EXPECT_EQ(p.LifeMonths, 3);
-    EXPECT_EQ(p.LifeDays, 12);
+    EXPECT_EQ(p.span.years, 72);
+    EXPECT_EQ(p.span.months, 3);
+    EXPECT_EQ(p.span.days, 12);
     // 31 January 2032 + 3 months is 30 April; + 12 days is 12 May.
     EXPECT_EQ(p.DOD, "5/12/2032");
     EXPECT_EQ(p.DeathdayText, "Wednesday 5/12/2032");
@@ -70,7 +70,7 @@ TEST(PredictDeathday, BarValueMayExceedItsMaximum) {
     a.Poultry = true;
     a.Fish = true;
     const Prediction p = PredictDeathday(a, kToday);
-    EXPECT_EQ(p.LifeMonths, 10);
+    EXPECT_EQ(p.span.months, 10);
     EXPECT_EQ(p.DOD, "11/12/2001");
     EXPECT_EQ(p.DeathdayText, "Monday 11/12/2001");
     EXPECT_EQ(p.DaysLeft, 188);
@@ -110,9 +110,9 @@ TEST(PredictDeathday, EachAnswerMovesTheSpanByItsAmount) {
         Answers a = BornOn("01", "01", "2000");
         row.answer(a);
         const Prediction p = PredictDeathday(a, kToday);
-        EXPECT_EQ(p.LifeYears, row.years);
-        EXPECT_EQ(p.LifeMonths, row.months);
-        EXPECT_EQ(p.LifeDays, row.days);
+        EXPECT_EQ(p.span.years, row.years);
+        EXPECT_EQ(p.span.months, row.months);
+        EXPECT_EQ(p.span.days, row.days);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(PredictDeathday, FractionalDrinksRoundTheDeathdayButKeepTheDays) {
         Answers a = BornOn("01", "01", "2000");
         a.Drinks = row.drinks;
         const Prediction p = PredictDeathday(a, kToday);
-        EXPECT_EQ(NumberText(p.LifeDays), row.lifeDays);
+        EXPECT_EQ(NumberText(p.span.days), row.lifeDays);
         EXPECT_EQ(p.DOD, row.dod);
     }
 }

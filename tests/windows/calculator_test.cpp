@@ -18,7 +18,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
-#include "fakes.h"
+#include "main_window_test.h"
 #include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -27,8 +27,6 @@
 #include "windows/main/frmCalculator.h"
 
 namespace {
-
-constexpr mm::CalendarDate kToday{2001, 5, 8};
 
 // How the user runs Calculate, and how they leave a box after typing into it.
 enum class Way { Button, F2, Tab };
@@ -39,29 +37,12 @@ enum class Leave { None, TabKey, Enter };
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Leave)
 
-class CalculatorTest : public QObject {
+class CalculatorTest : public MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> fakes_;
-    std::unique_ptr<CalculatorState> state_;
-    QPointer<frmCalculator> window_;
     QStringList timersAtStart_;
 
-    template <class T = QWidget>
-    T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    platform::SSTab* tabs() const { return control<platform::SSTab>("SSTab1"); }
-    QAction* action(const char* name) const { return control<QAction>(name); }
-    QString caption(const char* name) const { return control<QLabel>(name)->text(); }
-    void click(const char* button) const {
-        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
-    }
     void press(QKeySequence key) const { QTest::keySequence(window_.data(), key); }
     QList<int> unlockedPages() const {
         QList<int> pages;
@@ -73,25 +54,6 @@ private:
         return pages;
     }
     int calculations() const { return fakes_->clock->reads; }
-    void reachPage3() const {
-        click("cmdNext");
-        click("cmdNext2");
-        click("cmdNext3");
-    }
-    // The counters tick here only when a test calls their handlers: the window's own timers are
-    // stopped, so that a slow machine cannot add a tick while a test waits. Returns the names of
-    // those that were running.
-    QStringList stopRealTimers() const {
-        QStringList running;
-        for (const char* name : {"timSecLeft", "timHeart_1", "timBreath"}) {
-            auto* timer = control<QTimer>(name);
-            if (timer->isActive()) {
-                running << QLatin1String(name);
-                timer->stop();
-            }
-        }
-        return running;
-    }
     void choose(const char* box, int position) const {
         control<platform::ChoiceBox>(box)->choose(position);
     }
@@ -104,22 +66,11 @@ private:
 
 private slots:
     void init() {
-        fakes_ = std::make_unique<fakes::FakeServices>(kToday);
-        state_ = std::make_unique<CalculatorState>();
-        window_ = new frmCalculator(*state_);
+        buildMainWindow();
         timersAtStart_ = stopRealTimers();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(showMainWindow());
     }
-    void cleanup() {
-        // Start Over leaves a window the test did not build.
-        for (frmCalculator* open : shownWindows<frmCalculator>()) {
-            delete open;
-        }
-        delete window_;
-        state_.reset();
-        fakes_.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void opensOnTheBirthdayPageWithTheLaterPagesLocked() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Morrowmark"));
@@ -605,8 +556,8 @@ private slots:
                 QFAIL(qPrintable(fakes_->messages->shown.back().text));
             }
             QCOMPARE(state_->DOD, p.DOD);
-            QCOMPARE(state_->LifeYears, mm::NumberText(p.LifeYears));
-            QCOMPARE(state_->LifeMonths, mm::NumberText(p.LifeMonths));
+            QCOMPARE(state_->LifeYears, mm::NumberText(p.span.years));
+            QCOMPARE(state_->LifeMonths, mm::NumberText(p.span.months));
         } catch (const mm::UnreadableAnswer& problem) {
             QCOMPARE(fakes_->messages->shown.size(), messagesBefore + 1);
             QCOMPARE(fakes_->messages->shown.back().text, platform::toQString(problem.what()));
@@ -746,8 +697,7 @@ private slots:
         QCOMPARE(state_->counters.BeatsHad, std::string("53244001"));
         const QPointer<frmCalculator> replaced = window_.data();
         action("mnuClear")->trigger();
-        window_ = shownWindows<frmCalculator>().value(0);
-        QVERIFY(window_ && window_ != replaced);
+        QVERIFY(rebuiltMainWindow() && window_ != replaced);
         stopRealTimers();
         QTRY_VERIFY(replaced.isNull());
         QCOMPARE(tabs()->shownPage(), 0);

@@ -120,11 +120,12 @@ def check_why_this_day(probe, app):
     nodes = walk(window(), [])
     lines = [
         "Your estimated day of death: Thursday 10/13/2072",
-        "Sex: Male (the starting span): 73 years, 3 months, 12 days",
-        "Sleep: 0 hours a night (5 or fewer): -6 months",
-        "Your life span: 73 years, -3 months, 12 days",
-        "Personality: Optimistic: Tuesday 10/13/2076, 1,461 days later",
-        "Diet: Daily Vitamins checked: Friday 1/13/2073, 92 days later",
+        "Starting span for a man: 73 years, 3 months, 12 days",
+        "Sleep: 0 hours a night (5 or fewer): 6 months less",
+        "Added up: 73 years \u2212 3 months + 12 days",
+        "Your life span: 72 years, 9 months, 12 days",
+        "Personality: not answered \u2192 optimistic: Tuesday 10/13/2076, 1,461 days later",
+        "Diet: check Daily Vitamins: Friday 1/13/2073, 92 days later",
     ]
     for name in lines:
         node = by_name(nodes, name)
@@ -136,6 +137,9 @@ def check_why_this_day(probe, app):
             caption = name.rsplit(": ", 1)[0]
             check(labelled_by(node) in ([caption], [caption + ":"]),
                   f"{name!r} is labelled by {labelled_by(node)}")
+    never = [n for n in nodes if (n.get_name() or "").startswith("Never offered")]
+    check(len(never) == 1 and never[0].get_state_set().contains(Atspi.StateType.FOCUSABLE),
+          "the answers never offered are not said in one line the keyboard reaches")
     advice = "These are Morrowmark's own rules, not medical advice."
     check(by_name(nodes, advice) is not None, "the window does not say its rules are not advice")
     check(window().get_description() == advice, "the window's description is not the advice")

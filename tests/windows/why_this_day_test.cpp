@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,15 +14,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "fakes.h"
+#include <QSlider>
+
+#include "main_window_test.h"
 #include "platform/controls.h"
 #include "shown_windows.h"
 #include "windows/main/frmCalculator.h"
 #include "windows/main/frmWhyThisDay.h"
 
 namespace {
-
-constexpr mm::CalendarDate kToday{2001, 5, 8};
 
 // The names of the lines the Tab key reaches, in its order, from the window's first stop.
 QStringList linesByTab(QWidget& window) {
@@ -41,57 +42,27 @@ QStringList linesByTab(QWidget& window) {
 
 }  // namespace
 
-class WhyThisDayTest : public QObject {
+class WhyThisDayTest : public MainWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<fakes::FakeServices> fakes_;
-    std::unique_ptr<CalculatorState> state_;
-    QPointer<frmCalculator> window_;
-
-    template <class T = QWidget>
-    T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
     QAction* why() const { return control<QAction>("mnuWhy"); }
-    void calculate() const {
-        control<platform::SSTab>("SSTab1")->setShownPage(3);
-        QTest::mouseClick(control<QPushButton>("cmdNext4"), Qt::LeftButton);
-        for (QTimer* timer : window_->findChildren<QTimer*>()) {
-            timer->stop();
-        }
-    }
     frmWhyThisDay* shown() const {
         const auto windows = shownWindows<frmWhyThisDay>();
         return windows.size() == 1 ? windows.front() : nullptr;
     }
+    // Calculates, opens the window and reads its lines.
+    QStringList linesAfterCalculate() {
+        calculate();
+        why()->trigger();
+        return shown() ? linesByTab(*shown()) : QStringList();
+    }
 
 private slots:
-    void init() {
-        fakes_ = std::make_unique<fakes::FakeServices>(kToday);
-        state_ = std::make_unique<CalculatorState>();
-        window_ = new frmCalculator(*state_);
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
-    }
+    void init() { QVERIFY(startMainWindow()); }
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w != window_) {
-                w->close();
-            }
-        }
-        for (frmCalculator* open : shownWindows<frmCalculator>()) {
-            delete open;
-        }
-        delete window_;
+        endWindows();
         QTRY_VERIFY(shownWindows<frmWhyThisDay>().isEmpty());
-        state_.reset();
-        fakes_.reset();
     }
 
     void theItemSitsUnderPrintAndClashesWithNoOtherKey() {
@@ -153,21 +124,29 @@ private slots:
         QCOMPARE(shownWindows<frmWhyThisDay>().size(), 1);
         frmWhyThisDay* window = shown();
         QCOMPARE(window->windowTitle(), QStringLiteral("Why This Day?"));
-        QCOMPARE(linesByTab(*window),
-                 (QStringList{
-                     "Your estimated day of death: Thursday 10/13/2072",
-                     "Sex: Male (the starting span): 73 years, 3 months, 12 days",
-                     "Sleep: 0 hours a night (5 or fewer): -6 months",
-                     "Your life span: 73 years, -3 months, 12 days",
-                     "Personality: Optimistic: Tuesday 10/13/2076, 1,461 days later",
-                     "Exercise a week: 5 or more Times: Sunday 10/13/2075, 1,095 days later",
-                     "Pet: Yes: Tuesday 4/16/2075, 915 days later",
-                     "Sleep: 10 hours a night: Friday 4/13/2074, 547 days later",
-                     "Diet: Fish checked: Monday 3/13/2073, 151 days later",
-                     "Diet: Fruits and Vegetables checked: Monday 2/13/2073, 123 days later",
-                     "Diet: Poultry checked: Monday 2/13/2073, 123 days later",
-                     "Diet: Daily Vitamins checked: Friday 1/13/2073, 92 days later",
-                 }));
+        // The span as the rules add it, and as a person reads it: from the birth date to the
+        // deathday, with no negative part. Each change from the present answer to the new one.
+        QCOMPARE(
+            linesByTab(*window),
+            (QStringList{
+                "Your estimated day of death: Thursday 10/13/2072",
+                "Starting span for a man: 73 years, 3 months, 12 days",
+                "Sleep: 0 hours a night (5 or fewer): 6 months less",
+                "Added up: 73 years \u2212 3 months + 12 days",
+                "Your life span: 72 years, 9 months, 12 days",
+                "Personality: not answered \u2192 optimistic: Tuesday 10/13/2076, 1,461 days later",
+                "Exercise: not answered \u2192 5 or more times a week: Sunday 10/13/2075, 1,095 "
+                "days later",
+                "Pet: no \u2192 yes: Tuesday 4/16/2075, 915 days later",
+                "Sleep: 0 \u2192 10 hours a night: Friday 4/13/2074, 547 days later",
+                "Diet: check Fish: Monday 3/13/2073, 151 days later",
+                "Diet: check Fruits and Vegetables: Monday 2/13/2073, 123 days later",
+                "Diet: check Poultry: Monday 2/13/2073, 123 days later",
+                "Diet: check Daily Vitamins: Friday 1/13/2073, 92 days later",
+                "Never offered, as no one can change them from now on: the sex, the birth "
+                "date, a past heart attack, illnesses in the family, having ever used drugs, "
+                "having smoked.",
+            }));
         // The deathday reads exactly as the results page writes it.
         QCOMPARE(window->findChild<QLabel*>("lblDOD")->text(), control<QLabel>("lblDOD")->text());
         QCOMPARE(window->findChild<QLabel*>("lblNotAdvice")->text(),
@@ -186,19 +165,123 @@ private slots:
         control<QRadioButton>("optPet")->setChecked(true);
         control<QRadioButton>("optDrugs")->setChecked(true);
         control<QCheckBox>("chkMJ")->setChecked(true);
+        control<QCheckBox>("chkHeroin")->setChecked(true);
+        control<platform::ChoiceBox>("cboSmoke")->choose(4);
         calculate();
         const QStringList lines = linesByTab(*window);
+        const auto has = [&lines](const QString& line) {
+            if (!lines.contains(line)) {
+                qWarning("lines:\n%s", qPrintable(lines.join('\n')));
+                return false;
+            }
+            return true;
+        };
         QCOMPARE(lines.value(0),
                  control<QLabel>("lblDOD")->text().prepend("Your estimated day of death: "));
-        QVERIFY2(lines.contains("Used drugs: Yes: -1 year"), qPrintable(lines.join("\n")));
-        QVERIFY2(lines.contains("First drug checked: Marijuana: -1 year"),
-                 qPrintable(lines.join("\n")));
-        QVERIFY2(lines.contains("Pet: Yes: +2 years, +6 months, +3 days"),
-                 qPrintable(lines.join("\n")));
-        QVERIFY(lines.filter(QRegularExpression("^Pet: Yes: .* later$")).isEmpty());
-        QVERIFY2(lines.filter(QRegularExpression("^Used drugs: No: .* later$")).size() == 1,
-                 qPrintable(lines.join("\n")));
+        QVERIFY(has("Ever used drugs: yes: 1 year less"));
+        QVERIFY(has("First drug checked: marijuana: 1 year less"));
+        QVERIFY(has("Also checked: heroin: not counted: only the first checked drug counts"));
+        QVERIFY(has("Pet: yes: 2 years, 6 months and 3 days more"));
+        QVERIFY(has("Smoking: heavy smoker: 1 year less"));
+        // The smoker is offered to stop, which makes them someone who used to smoke; having used
+        // drugs cannot be undone.
+        QVERIFY(
+            has("Smoking: heavy smoker \u2192 used to smoke: Friday 12/16/2072, 244 days "
+                "later"));
+        QVERIFY(lines.filter(QRegularExpression("^(Pet|Ever used drugs|First drug).*later$"))
+                    .isEmpty());
         QCOMPARE(shownWindows<frmWhyThisDay>().size(), 1);
+    }
+
+    // The days the drinks take off are rounded to whole ones with the rest of the span: the
+    // window says so, and the amounts add up to the day it shows.
+    void fractionalDrinksReadWithTheRoundedDay_data() {
+        QTest::addColumn<QString>("drinks");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("rounded away")
+            << ".2"
+            << QStringList{
+                   "Drinks: 0.2 beers a week: 0.4 days less, rounded away",
+                   "Rounded to whole days: 0.4 days more",
+                   "Added up: 73 years \u2212 3 months + 12 days",
+               };
+        QTest::newRow("rounded up to two days")
+            << ".8"
+            << QStringList{
+                   "Drinks: 0.8 beers a week: 1.6 days less",
+                   "Rounded to whole days: 0.4 days less",
+                   "Added up: 73 years \u2212 3 months + 10 days",
+                   "Drinks: 0.8 \u2192 0 beers a week: Thursday 10/13/2072, 2 days later",
+               };
+    }
+    void fractionalDrinksReadWithTheRoundedDay() {
+        QFETCH(QString, drinks);
+        QFETCH(QStringList, expected);
+        control<QRadioButton>("optDrink")->setChecked(true);
+        control<QLineEdit>("txtDrinks")->setText(drinks);
+        const QStringList lines = linesAfterCalculate();
+        for (const QString& line : expected) {
+            QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+        }
+        if (drinks == ".2") {
+            QVERIFY(lines.filter(QRegularExpression("^Drinks: .*later$")).isEmpty());
+        }
+    }
+
+    void aLeapDayBirthReadsAsWholeYearsMonthsAndDays() {
+        control<platform::ChoiceBox>("cboMonth")->setEditText(QStringLiteral("02"));
+        control<platform::ChoiceBox>("cboDay")->setEditText(QStringLiteral("29"));
+        control<platform::ChoiceBox>("cboYear")->setEditText(QStringLiteral("1960"));
+        const QStringList lines = linesAfterCalculate();
+        // 29 February 1960 + 73 years is 28 February 2033, - 3 months 28 November 2032, + 12 days
+        // 10 December 2032: 72 years, 9 months and 11 days after the birth date.
+        QVERIFY2(lines.contains("Your life span: 72 years, 9 months, 11 days"),
+                 qPrintable(lines.join('\n')));
+    }
+
+    // With every answer at its best the window says so, in a line the Tab key reaches.
+    void everyAnswerAtItsBestIsSaidInALineOfItsOwn() {
+        control<platform::ChoiceBox>("cboExercise")->choose(5);
+        control<platform::ChoiceBox>("cboPersonality")->choose(0);
+        for (const char* box : {"chkVege", "chkPoultry", "chkVitamins", "chkFish"}) {
+            control<QCheckBox>(box)->setChecked(true);
+        }
+        control<QRadioButton>("optPet")->setChecked(true);
+        control<QSlider>("sldSleep")->setValue(10);
+        const QStringList lines = linesAfterCalculate();
+        QCOMPARE(lines.value(lines.size() - 2),
+                 QStringLiteral("Every answer you can change is already at its best."));
+        QVERIFY(lines.filter(QRegularExpression("later$")).isEmpty());
+    }
+
+    // Born so late that a better personality would put the deathday past the calendar's end: the
+    // change is left out, and a line says so rather than offering a weaker one silently.
+    void aChangePastTheCalendarIsLeftOutWithALineSayingSo() {
+        control<platform::ChoiceBox>("cboYear")->setEditText(QStringLiteral("9925"));
+        fakes_->clock->day = {9926, 1, 1};  // not outlived, which would end the program
+        const QStringList lines = linesAfterCalculate();
+        QVERIFY2(lines.filter(QRegularExpression("^Left out: a better answer to .*personality.* "
+                                                 "after 12/31/9999, the calendar's last day\\.$"))
+                         .size() == 1,
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lines.filter(QRegularExpression("^Personality: .*later$")).isEmpty());
+    }
+
+    // Each Calculate makes the tables afresh: the window holds the same widgets after a thousand.
+    void aThousandCalculationsLeaveTheWindowAsAfterOne() {
+        calculate();
+        why()->trigger();
+        frmWhyThisDay* window = shown();
+        QVERIFY(window);
+        const QStringList lines = linesByTab(*window);
+        const qsizetype objects = window->findChildren<QObject*>().size();
+        const QSize size = window->size();
+        for (int i = 0; i < 1000; ++i) {
+            window_->Calculate();
+        }
+        QCOMPARE(window->findChildren<QObject*>().size(), objects);
+        QCOMPARE(linesByTab(*window), lines);
+        QCOMPARE(window->size(), size);
     }
 
     void answersCalculateRefusesNeverReachIt() {
@@ -220,11 +303,7 @@ private slots:
         frmWhyThisDay* window = shown();
         const QStringList before = linesByTab(*window);
         control<QAction>("mnuClear")->trigger();
-        window_ = nullptr;
-        for (frmCalculator* open : shownWindows<frmCalculator>()) {
-            window_ = open;
-        }
-        QVERIFY(window_);
+        QVERIFY(rebuiltMainWindow());
         QVERIFY(!why()->isEnabled());
         QVERIFY(!control<QAction>("mnuPrint")->isEnabled());
         QCOMPARE(shown(), window);

@@ -310,9 +310,9 @@ void frmCalculator::Calculate() {
     ui_->mnuNext->setEnabled(false);
 
     state_.DOB = p.DOB;
-    state_.LifeYears = mm::NumberText(p.LifeYears);
-    state_.LifeMonths = mm::NumberText(p.LifeMonths);
-    state_.LifeDays = mm::NumberText(p.LifeDays);
+    state_.LifeYears = mm::NumberText(p.span.years);
+    state_.LifeMonths = mm::NumberText(p.span.months);
+    state_.LifeDays = mm::NumberText(p.span.days);
     state_.DaysLived = mm::NumberText(p.DaysLived);
     state_.DOD = p.DOD;
     state_.DaysLeft = mm::NumberText(p.DaysLeft);

@@ -3,11 +3,9 @@
 
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/pictures.h"
-#include "platform/taskbar.h"
 #include "platform/window_helpers.h"
 #include "ui_frmPrint.h"
 
@@ -26,12 +24,7 @@ QPalette paper() {
 
 frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmPrint>()) {
     ui_->setupUi(this);
-    // A dialog rather than a tool window: some window managers never give a tool window the
-    // keyboard, and a dialog counts as an open window, so the program lives on while only this
-    // window is left. It asks to stay out of the task bar instead.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::keepOutOfTaskBar(*this);
+    platform::makeCompanionWindow(*this);
     setFixedSize(size());
 
     ui_->Image1->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/headstone.jpg"), *this));
@@ -71,18 +64,4 @@ void frmPrint::setCounters(const QString& seconds, const QString& beatsHad,
     platform::setCaption(*ui_->lblChange2b, beatsLeft);
     platform::setCaption(*ui_->lblair1, breathsHad);
     platform::setCaption(*ui_->lblair2, breathsLeft);
-}
-
-void frmPrint::showEvent(QShowEvent* event) {
-    // Centred on the screen when it first opens; shown again later, it stays where it is. No
-    // window manager hint keeps the user from moving a window on X11 or Wayland, so it is
-    // movable there.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
-        }
-    }
-    QWidget::showEvent(event);
 }

@@ -28,10 +28,6 @@ public:
     void setCounters(const QString& seconds, const QString& beatsHad, const QString& beatsLeft,
                      const QString& breathsHad, const QString& breathsLeft);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::unique_ptr<Ui::frmPrint> ui_;
-    bool placed_ = false;
 };

@@ -10,39 +10,39 @@
 #include <algorithm>
 
 #include "engine/explanation.h"
-#include "engine/numbers.h"
 #include "platform/figures.h"
-#include "platform/taskbar.h"
 #include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "ui_frmWhyThisDay.h"
+#include "windows/main/explanation_words.h"
 
 namespace {
 
 constexpr int kFocusRoom = 2;
 
-QString daysLater(double days) {
-    return days == 1
-               ? QStringLiteral("1 day later")
-               : platform::toQString(mm::GroupedWholeText(days)) + QStringLiteral(" days later");
-}
-
 }  // namespace
 
 frmWhyThisDay::frmWhyThisDay(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::frmWhyThisDay>()) {
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::frmWhyThisDay>()),
+      stepsTable_(nullptr),
+      changesTable_(nullptr) {
     ui_->setupUi(this);
-    // Modeless beside the main window, as the printed copy is: a dialog, so that every window
-    // manager gives it the keyboard and the program lives on while it is open, kept out of the
-    // task bar. It can be resized: a long list scrolls.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    platform::keepOutOfTaskBar(*this);
+    stepsTable_ = ui_->stepsTable;
+    changesTable_ = ui_->changesTable;
+    // It can be resized: a long list scrolls.
+    platform::makeCompanionWindow(*this);
     platform::applyDesignMarks(*this);
 
     ui_->lblDOD->setMargin(kFocusRoom);
     platform::nameFigure(ui_->lblDOD, ui_->Label1,
                          QStringLiteral("Your predicted deathday and its weekday"));
+    for (QLabel* aligned : {ui_->Label1, ui_->lblWorkedOut, ui_->lblChanges, ui_->lblNeverOffered,
+                            ui_->lblNotAdvice}) {
+        aligned->setMargin(kFocusRoom);
+    }
+    platform::nameFigure(ui_->lblNeverOffered, QString(),
+                         QStringLiteral("The answers no change is offered for, and why"));
     // Read out as the window opens, before the figures.
     setAccessibleDescription(ui_->lblNotAdvice->text());
     connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -53,77 +53,103 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
 frmWhyThisDay::~frmWhyThisDay() = default;
 
 void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
-    clearLines();
-    ui_->lblDOD->setText(platform::toQString(e.deathdayText));
+    ui_->lblDOD->setText(platform::toQString(e.prediction.DeathdayText));
     platform::figureChanged(ui_->lblDOD, platform::FigureChange::Once);
 
-    QGridLayout& steps = *ui_->stepsGrid;
-    addLine(steps, QStringLiteral("Sex: %1 (the starting span)").arg(platform::toQString(e.sex)),
-            platform::toQString(mm::SpanText(e.base)),
-            QStringLiteral("The life span your answers start from"));
-    for (const mm::SpanStep& step : e.steps) {
-        addLine(steps,
-                platform::toQString(step.question) + QStringLiteral(": ") +
-                    platform::toQString(step.answer),
-                platform::toQString(mm::SignedSpanText(step.amount)),
-                QStringLiteral("How this answer moves your life span"));
+    QGridLayout& steps = freshTable(stepsTable_);
+    QList<QWidget*> reading{ui_->lblDOD};
+    for (const mm::SpanLine& line : e.lines) {
+        reading << addLine(steps, words::lineCaption(line), words::amountText(line),
+                           line.question == mm::Question::Sex
+                               ? QStringLiteral("The life span your answers start from")
+                               : QStringLiteral("How this answer moves your life span"));
+        if (line.question == mm::Question::FirstDrug && !e.ignoredDrugs.empty()) {
+            reading << addLine(steps, words::ignoredDrugsCaption(e), words::ignoredDrugsNote(),
+                               QStringLiteral("Checked drugs that do not move your life span"));
+        }
     }
-    addLine(steps, QStringLiteral("Your life span"), platform::toQString(mm::SpanText(e.span)),
-            QStringLiteral("Added to your birth date, years first, then months, then days"), true);
+    if (e.rounding != 0) {
+        reading << addLine(steps, QStringLiteral("Rounded to whole days"),
+                           words::roundingText(e.rounding),
+                           QStringLiteral("The deathday moves by whole days only"));
+    }
+    const mm::Span& sum = e.prediction.span;
+    reading << addLine(steps, QStringLiteral("Added up"),
+                       words::sumText({sum.years, sum.months, mm::WholeDays(sum.days)}),
+                       QStringLiteral("Added to your birth date, years first, then months, "
+                                      "then days"));
+    reading << addLine(steps, QStringLiteral("Your life span"), words::spanText(e.wholeSpan),
+                       QStringLiteral("The years, months and days from your birth date to your "
+                                      "deathday"),
+                       true);
 
-    QGridLayout& changes = *ui_->changesGrid;
-    for (const mm::WhatIf& change : e.changes) {
-        addLine(changes,
-                platform::toQString(change.question) + QStringLiteral(": ") +
-                    platform::toQString(change.to),
-                platform::toQString(change.deathdayText) + QStringLiteral(", ") +
-                    daysLater(change.daysGained),
-                QStringLiteral("Now: %1. Your deathday with only this answer changed")
-                    .arg(platform::toQString(change.from)));
+    QGridLayout& changes = freshTable(changesTable_);
+    for (const mm::Change& change : e.changes) {
+        reading << addLine(changes, words::changeText(change), words::laterText(change),
+                           QStringLiteral("Your deathday with only this answer changed"));
     }
-    if (e.changes.empty()) {
-        auto* none = new QLabel(
-            QStringLiteral("Every answer you can change is already at its best."), ui_->sheet);
-        changes.addWidget(none, changes.rowCount(), 0, 1, 2);
-        none->show();
-        lines_ << none;
+    if (!e.pastCalendar.empty()) {
+        reading << addLine(changes, QString(),
+                           QStringLiteral("Left out: a better answer to %1 would put the deathday "
+                                          "after 12/31/9999, the calendar's last day.")
+                               .arg(words::questionList(e.pastCalendar).toLower()),
+                           QStringLiteral("Changes the calendar cannot hold"));
+    } else if (e.changes.empty()) {
+        reading << addLine(changes, QString(),
+                           QStringLiteral("Every answer you can change is already at its best."),
+                           QStringLiteral("No change would give you more time"));
+    }
+    reading << ui_->lblNeverOffered;
+    stepsTable_->show();
+    changesTable_->show();
+    reading << ui_->cmdClose;
+    for (qsizetype i = 1; i < reading.size(); ++i) {
+        QWidget::setTabOrder(reading[i - 1], reading[i]);
     }
     fitToContent();
 }
 
-void frmWhyThisDay::addLine(QGridLayout& grid, const QString& caption, const QString& figure,
-                            const QString& description, bool total) {
+QGridLayout& frmWhyThisDay::freshTable(QWidget*& table) {
+    auto* fresh = new QWidget(ui_->sheet);
+    auto* grid = new QGridLayout(fresh);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(3);
+    delete ui_->sheetLayout->replaceWidget(table, fresh);
+    delete table;
+    table = fresh;
+    return *grid;
+}
+
+QLabel* frmWhyThisDay::addLine(QGridLayout& grid, const QString& caption, const QString& figure,
+                               const QString& description, bool total) {
     const int row = grid.rowCount();
-    auto* left = new QLabel(caption, ui_->sheet);
-    auto* right = new QLabel(figure, ui_->sheet);
-    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QWidget* table = grid.parentWidget();
+    auto* right = new QLabel(figure, table);
     // Room for the focus frame around the figure, clear of its first and last letters.
     right->setMargin(kFocusRoom);
+    right->setToolTip(description);
+    if (caption.isEmpty()) {
+        right->setWordWrap(true);
+        platform::nameFigure(right, QString(), description);
+        grid.addWidget(right, row, 0, 1, 2);
+        return right;
+    }
+    auto* left = new QLabel(caption, table);
+    // The same room, so that captions, figures and sentences start at one edge.
+    left->setMargin(kFocusRoom);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (total) {
         QFont bold = left->font();
         bold.setBold(true);
         left->setFont(bold);
         right->setFont(bold);
     }
-    // The figure takes the keyboard focus and is read with its caption: "Pet: Yes: +2 years...".
+    // The figure takes the keyboard focus and is read with its caption: "Pet: yes: 2 years...".
     platform::nameFigure(right, left, description);
-    right->setToolTip(description);
     grid.addWidget(left, row, 0);
     grid.addWidget(right, row, 1);
-    // Made while the window may be open: shown at once, and reached by Tab in reading order,
-    // before the Close button.
-    left->show();
-    right->show();
-    QWidget::setTabOrder(lastLine_, right);
-    QWidget::setTabOrder(right, ui_->cmdClose);
-    lastLine_ = right;
-    lines_ << left << right;
-}
-
-void frmWhyThisDay::clearLines() {
-    qDeleteAll(lines_);
-    lines_.clear();
-    lastLine_ = ui_->lblDOD;
+    return right;
 }
 
 void frmWhyThisDay::fitToContent() {
@@ -139,15 +165,4 @@ void frmWhyThisDay::fitToContent() {
         height = std::min(height, shown->availableGeometry().height() * 9 / 10);
     }
     resize(std::max(sizeHint().width(), minimumSizeHint().width()), height);
-}
-
-void frmWhyThisDay::showEvent(QShowEvent* event) {
-    // Centred on the screen when it first opens; later it stays where the user put it.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* shown = screen()) {
-            move(shown->availableGeometry().center() - rect().center());
-        }
-    }
-    QWidget::showEvent(event);
 }

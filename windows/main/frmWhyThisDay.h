@@ -21,22 +21,20 @@ public:
     explicit frmWhyThisDay(QWidget* parent = nullptr);
     ~frmWhyThisDay() override;
 
-    // Shows this explanation in place of the one before.
+    // Shows this explanation in place of the one before: both tables are made afresh.
     void setExplanation(const mm::Explanation& explanation);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // One line of a table: the caption at the left, its figure at the right, read together.
-    void addLine(QGridLayout& grid, const QString& caption, const QString& figure,
-                 const QString& description, bool total = false);
-    void clearLines();
+    // An empty table in the place of the one given, which is deleted with its lines.
+    QGridLayout& freshTable(QWidget*& table);
+    // One line of a table: the caption at the left, its figure at the right, read together. A
+    // line without a caption is a sentence across the table, read as written.
+    QLabel* addLine(QGridLayout& grid, const QString& caption, const QString& figure,
+                    const QString& description, bool total = false);
     // The size the content asks for, within the screen the window is on.
     void fitToContent();
 
     std::unique_ptr<Ui::frmWhyThisDay> ui_;
-    QList<QWidget*> lines_;
-    QWidget* lastLine_ = nullptr;  // the last line the Tab key reaches
-    bool placed_ = false;
+    QWidget* stepsTable_;
+    QWidget* changesTable_;
 };
