@@ -22,12 +22,11 @@ frmLifeInWeeks::frmLifeInWeeks(QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     platform::keepOutOfTaskBar(*this);
 
-    page_ = new LifeWeeksPicture(this);
+    page_ = std::make_unique<LifeWeeksPicture>();
     page_->setObjectName(QStringLiteral("page"));
     page_->setWindowTitle(QStringLiteral("Your Life in Weeks"));
     page_->setPalette(PaperPalette());
     page_->setFocusPolicy(Qt::NoFocus);
-    page_->hide();
 
     connect(ui_->cmdPrint, &QPushButton::clicked, this, &frmLifeInWeeks::print);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,

@@ -30,7 +30,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::frmLifeInWeeks> ui_;
-    // The page that goes to the printer: the same picture on paper, never shown.
-    LifeWeeksPicture* page_ = nullptr;
+    // The page that goes to the printer: the same picture on paper, never shown. A window of its
+    // own, so that a screen reader never meets it among this window's controls.
+    std::unique_ptr<LifeWeeksPicture> page_;
     bool placed_ = false;
 };
