@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -90,6 +91,8 @@ LifeWeeksPicture::LifeWeeksPicture(QWidget* parent) : QWidget(parent) {
     }();
     static_cast<void>(installed);
     setFocusPolicy(Qt::StrongFocus);
+    // Every paint fills the whole widget: what lies beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Your life in weeks"));
 }
 
@@ -173,7 +176,6 @@ void LifeWeeksPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const Inks inks = inksOf(palette());
     painter.fillRect(rect(), inks.background);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     draw(painter);
     if (hasFocus() && focusByKey_) {
@@ -191,33 +193,81 @@ void LifeWeeksPicture::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
-void LifeWeeksPicture::drawBox(QPainter& painter, const QRectF& box, mm::WeekKind kind,
-                               const Inks& inks) const {
-    // Strokes stay inside the box, so that neighbours never meet whatever the scale.
-    const QRectF inside = box.adjusted(0.5, 0.5, -0.5, -0.5);
+LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(const QPainter& painter) const {
+    BoxPlacer placer;
+    placer.origin = pictureRect().topLeft();
+    placer.scale = scale();
+    const qreal s = placer.scale;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const qreal pitch = std::floor(kPitch * s * dpr);  // device pixels, at least
+    placer.snap = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+                  pitch >= 3;
+    placer.dpr = dpr;
+    if (placer.snap) {
+        const qreal box = std::min(std::round(kBox * s * dpr), pitch - 1);
+        placer.box = box / dpr;
+        placer.line = std::min(std::max(1.0, std::round(s * dpr)), std::floor(box / 3)) / dpr;
+        placer.ring = std::min(kRing * s, std::floor((pitch - box) / 2) / dpr);
+    } else {
+        placer.box = kBox * s;
+        placer.line = s;
+        placer.ring = kRing * s;
+    }
+    return placer;
+}
+
+QRectF LifeWeeksPicture::BoxPlacer::place(QPointF designTopLeft) const {
+    const QPointF at = origin + designTopLeft * scale;
+    if (!snap) {
+        return {at, QSizeF(box, box)};
+    }
+    return {std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr, box, box};
+}
+
+void LifeWeeksPicture::drawBox(QPainter& painter, const BoxPlacer& placer, QPointF designTopLeft,
+                               mm::WeekKind kind, const Inks& inks) const {
+    const QRectF box = placer.place(designTopLeft);
+    const qreal line = placer.line;
+    // An outline is four thin filled strips inside the box: neighbours never meet whatever the
+    // scale, and filling is many times quicker than stroking thousands of rectangles.
+    const auto outline = [&painter, &box, line](const QColor& colour) {
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), line), colour);
+        painter.fillRect(QRectF(box.left(), box.bottom() - line, box.width(), line), colour);
+        painter.fillRect(QRectF(box.left(), box.top() + line, line, box.height() - 2 * line),
+                         colour);
+        painter.fillRect(
+            QRectF(box.right() - line, box.top() + line, line, box.height() - 2 * line), colour);
+    };
     switch (kind) {
         case mm::WeekKind::Lived:
             painter.fillRect(box, inks.lived);
             break;
-        case mm::WeekKind::ThisWeek:
+        case mm::WeekKind::ThisWeek: {
             painter.fillRect(box, inks.thisWeek);
-            painter.setPen(QPen(inks.outline, 1.5));
+            // The ring sits in the gap around the box, clear of its neighbours.
+            const qreal width = std::min(1.5 * line, placer.ring);
+            const qreal out = placer.ring - width / 2;
+            painter.setPen(QPen(inks.outline, width));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(
-                box.adjusted(-kRing + 0.75, -kRing + 0.75, kRing - 0.75, kRing - 0.75));
+            painter.drawRect(box.adjusted(-out, -out, out, out));
             break;
+        }
         case mm::WeekKind::Left:
-            painter.setPen(QPen(inks.outline, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(inside);
+            outline(inks.outline);
             break;
         case mm::WeekKind::Extra: {
-            painter.setPen(QPen(inks.extra, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(inside);
-            const qreal dot = kBox * 0.4;
-            painter.fillRect(QRectF(box.center() - QPointF(dot / 2, dot / 2), QSizeF(dot, dot)),
-                             inks.extra);
+            outline(inks.extra);
+            qreal dot = box.width() * 0.4;
+            if (placer.snap) {
+                dot = std::max(1.0, std::round(dot * placer.dpr)) / placer.dpr;
+            }
+            QRectF centre(QPointF(), QSizeF(dot, dot));
+            centre.moveCenter(box.center());
+            if (placer.snap) {
+                centre.moveTopLeft(QPointF(std::round(centre.left() * placer.dpr) / placer.dpr,
+                                           std::round(centre.top() * placer.dpr) / placer.dpr));
+            }
+            painter.fillRect(centre, inks.extra);
             break;
         }
         case mm::WeekKind::None:
@@ -232,6 +282,24 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     const mm::LifeWeeks& w = *weeks_;
     const Inks inks = inksOf(palette());
     const QRectF shown = pictureRect();
+    const BoxPlacer placer = placerFor(painter);
+    const QTransform widgetUnits = painter.transform();
+    // Whole pixels need no smoothing; a picture too small for them, or on paper, takes it.
+    painter.setRenderHint(QPainter::Antialiasing, !placer.snap);
+
+    // The boxes, in the widget's own pixels.
+    const int rows = w.rows();
+    for (int year = 0; year < rows; ++year) {
+        for (int week = 0; week < mm::kWeeksPerRow; ++week) {
+            const mm::WeekKind kind = w.kindOf({year, week});
+            if (kind != mm::WeekKind::None) {
+                drawBox(painter, placer,
+                        QPointF(kGridLeft + week * kPitch, kGridTop + year * kPitch), kind, inks);
+            }
+        }
+    }
+
+    // The words, in the picture's units.
     painter.save();
     painter.translate(shown.topLeft());
     painter.scale(scale(), scale());
@@ -257,31 +325,20 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
                              Qt::AlignCenter, QString::number(week));
         }
     }
-    const int rows = w.rows();
     for (int year = 0; year < rows; year += kAgeEvery) {
         painter.drawText(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(year));
     }
 
-    // The boxes.
-    for (int year = 0; year < rows; ++year) {
-        for (int week = 0; week < mm::kWeeksPerRow; ++week) {
-            const mm::WeekKind kind = w.kindOf({year, week});
-            if (kind != mm::WeekKind::None) {
-                drawBox(painter,
-                        QRectF(kGridLeft + week * kPitch, kGridTop + year * kPitch, kBox, kBox),
-                        kind, inks);
-            }
-        }
-    }
-
     // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
-    // the change they name can be long.
+    // the change they name can be long. Its boxes are placed as the grid's are.
     qreal y = kGridTop + rows * kPitch - (kPitch - kBox) + 12;
-    painter.setFont(labels);
     const QFontMetricsF metrics(labels);
     const auto legendItem = [&](qreal x, mm::WeekKind kind, const QString& text) {
-        drawBox(painter, QRectF(x, y + 1, kBox, kBox), kind, inks);
+        painter.save();
+        painter.setTransform(widgetUnits);
+        drawBox(painter, placer, QPointF(x, y + 1), kind, inks);
+        painter.restore();
         painter.setPen(inks.lived);
         const qreal width = metrics.horizontalAdvance(text) + 2;
         painter.drawText(QRectF(x + kBox + 5, y, width, kLineHeight - 4),
@@ -304,10 +361,9 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
 
     // The figures in words, made smaller where a long line would not fit.
     const QString words = figuresInWords();
-    QFont wordsFont = pictureFont(kWordsSize);
+    const QFont wordsFont = pictureFont(kWordsSize);
     const qreal needed = QFontMetricsF(wordsFont).horizontalAdvance(words);
     const qreal room = kWidth - kGridLeft - kMargin;
-    painter.save();
     painter.translate(kGridLeft, y);
     if (needed > room) {
         painter.scale(room / needed, room / needed);
@@ -316,7 +372,5 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     painter.setPen(inks.lived);
     painter.drawText(QRectF(0, 0, std::max(needed, room), kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, words);
-    painter.restore();
-
     painter.restore();
 }

@@ -50,8 +50,23 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Where boxes land. On a screen their edges fall on whole device pixels and every box has the
+    // same size, so that thin outlines stay crisp; on paper, and at sizes too small for whole
+    // pixels, they keep the picture's exact geometry.
+    struct BoxPlacer {
+        QPointF origin;
+        qreal scale = 1;
+        qreal dpr = 1;
+        bool snap = false;
+        qreal box = 0;   // a box's side, in the widget's units
+        qreal line = 0;  // an outline's width
+        qreal ring = 0;  // how far this week's ring reaches out of its box
+        QRectF place(QPointF designTopLeft) const;
+    };
+    BoxPlacer placerFor(const QPainter& painter) const;
     void draw(QPainter& painter) const;
-    void drawBox(QPainter& painter, const QRectF& box, mm::WeekKind kind, const Inks& inks) const;
+    void drawBox(QPainter& painter, const BoxPlacer& placer, QPointF designTopLeft,
+                 mm::WeekKind kind, const Inks& inks) const;
     qreal scale() const;
 
     std::optional<mm::LifeWeeks> weeks_;
