@@ -323,12 +323,15 @@ private slots:
         QTRY_VERIFY(shownWindows<frmLifeInWeeks>().isEmpty());
     }
 
-    // Squeezed or stretched, the picture keeps its proportions and its boxes their gaps.
+    // Squeezed or stretched, the picture keeps its proportions, and its boxes, on whole pixels
+    // where there is room for them, never meet.
     void scalesWithoutBoxesMeeting_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("squeezed flat") << QSize(300, 40);
         QTest::newRow("squeezed narrow") << QSize(30, 400);
         QTest::newRow("tiny") << QSize(12, 12);
+        QTest::newRow("three pixels a box") << QSize(170, 300);
+        QTest::newRow("just wider than three pixels a box") << QSize(180, 300);
         QTest::newRow("large") << QSize(1200, 1600);
     }
     void scalesWithoutBoxesMeeting() {
@@ -347,14 +350,12 @@ private slots:
             for (int week = 0; week < mm::kWeeksPerRow; ++week) {
                 const QRectF box = lone.boxRect({year, week});
                 QVERIFY(box.width() > 0);
-                QVERIFY(whole.contains(box));
+                // On whole pixels a box may move by half a pixel.
+                QVERIFY(whole.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box));
                 for (mm::WeekBox next :
                      {mm::WeekBox{year, week + 1}, mm::WeekBox{year + 1, week}}) {
-                    // Apart by more than this week's ring on either side.
-                    const QRectF other = lone.boxRect(next);
-                    QVERIFY(!box.adjusted(0, 0, box.width() * 0.19, box.height() * 0.19)
-                                 .intersects(other.adjusted(-box.width() * 0.19,
-                                                            -box.height() * 0.19, 0, 0)));
+                    QVERIFY2(!box.intersects(lone.boxRect(next)),
+                             qPrintable(QStringLiteral("%1/%2").arg(year).arg(week)));
                 }
             }
         }

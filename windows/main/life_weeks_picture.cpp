@@ -146,10 +146,8 @@ QRectF LifeWeeksPicture::pictureRect() const {
 }
 
 QRectF LifeWeeksPicture::boxRect(mm::WeekBox box) const {
-    const qreal s = scale();
-    const QPointF origin = pictureRect().topLeft();
-    return {origin.x() + (kGridLeft + box.week * kPitch) * s,
-            origin.y() + (kGridTop + box.year * kPitch) * s, kBox * s, kBox * s};
+    return placerFor(devicePixelRatioF(), true)
+        .place(QPointF(kGridLeft + box.week * kPitch, kGridTop + box.year * kPitch));
 }
 
 QSize LifeWeeksPicture::sizeHint() const {
@@ -194,19 +192,24 @@ void LifeWeeksPicture::focusInEvent(QFocusEvent* event) {
 }
 
 LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(const QPainter& painter) const {
+    return placerFor(
+        painter.device() ? painter.device()->devicePixelRatioF() : 1,
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster);
+}
+
+LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) const {
     BoxPlacer placer;
     placer.origin = pictureRect().topLeft();
     placer.scale = scale();
     const qreal s = placer.scale;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const qreal pitch = std::floor(kPitch * s * dpr);  // device pixels, at least
-    placer.snap = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-                  pitch >= 3;
+    // From one box to the next, in whole device pixels: a box and at least one pixel of gap.
+    const qreal pitch = std::floor(kPitch * s * dpr);
+    placer.snap = pixels && pitch >= 3;
     placer.dpr = dpr;
     if (placer.snap) {
         const qreal box = std::min(std::round(kBox * s * dpr), pitch - 1);
         placer.box = box / dpr;
-        placer.line = std::min(std::max(1.0, std::round(s * dpr)), std::floor(box / 3)) / dpr;
+        placer.line = std::max(1.0, std::min(std::round(s * dpr), std::floor(box / 3))) / dpr;
         placer.ring = std::min(kRing * s, std::floor((pitch - box) / 2) / dpr);
     } else {
         placer.box = kBox * s;
@@ -244,12 +247,15 @@ void LifeWeeksPicture::drawBox(QPainter& painter, const BoxPlacer& placer, QPoin
             break;
         case mm::WeekKind::ThisWeek: {
             painter.fillRect(box, inks.thisWeek);
-            // The ring sits in the gap around the box, clear of its neighbours.
-            const qreal width = std::min(1.5 * line, placer.ring);
-            const qreal out = placer.ring - width / 2;
-            painter.setPen(QPen(inks.outline, width));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(box.adjusted(-out, -out, out, out));
+            // The ring sits in the gap around the box, clear of its neighbours; a gap too narrow
+            // for it leaves the colour alone to mark the week.
+            if (placer.ring > 0) {
+                const qreal width = std::min(1.5 * line, placer.ring);
+                const qreal out = placer.ring - width / 2;
+                painter.setPen(QPen(inks.outline, width));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box.adjusted(-out, -out, out, out));
+            }
             break;
         }
         case mm::WeekKind::Left:

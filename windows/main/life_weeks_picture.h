@@ -30,7 +30,7 @@ public:
 
     // The picture's own size in its units, which the widget scales to fit.
     QSizeF designSize() const;
-    // Where the picture, and one of its boxes, lie in the widget now.
+    // Where the picture, and one of its boxes as the screen shows it, lie in the widget now.
     QRectF pictureRect() const;
     QRectF boxRect(mm::WeekBox box) const;
 
@@ -64,6 +64,7 @@ private:
         QRectF place(QPointF designTopLeft) const;
     };
     BoxPlacer placerFor(const QPainter& painter) const;
+    BoxPlacer placerFor(qreal dpr, bool pixels) const;
     void draw(QPainter& painter) const;
     void drawBox(QPainter& painter, const BoxPlacer& placer, QPointF designTopLeft,
                  mm::WeekKind kind, const Inks& inks) const;
