@@ -7,6 +7,7 @@
 //   mark TEXT         the window's accessible name becomes TEXT, so that the reader knows
 //                     when every event before it has arrived
 //   why               "Why This Day?" opens from its key
+//   weeks             "Life in Weeks" opens from its key
 // Each command is answered with "done" on standard output once it has run.
 #include <QApplication>
 #include <QLabel>
@@ -67,12 +68,12 @@ int main(int argc, char** argv) {
             }
         } else if (command.startsWith(QLatin1String("mark "))) {
             window->setAccessibleName(argument);
-        } else if (command == QLatin1String("why")) {
+        } else if (command == QLatin1String("why") || command == QLatin1String("weeks")) {
             window->activateWindow();
             if (!QTest::qWaitForWindowActive(window)) {
                 std::cerr << "the main window never became active again\n";
             }
-            QTest::keyClick(window, Qt::Key_F3);
+            QTest::keyClick(window, command == QLatin1String("why") ? Qt::Key_F3 : Qt::Key_F5);
         }
         std::cout << "done" << std::endl;
     });

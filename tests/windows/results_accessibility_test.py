@@ -145,6 +145,34 @@ def check_why_this_day(probe, app):
     check(window().get_description() == advice, "the window's description is not the advice")
 
 
+def check_life_in_weeks(probe, app):
+    """The picture of weeks is read as an image, with its name and the figures in words."""
+    probe.send("weeks")
+
+    def window():
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == "Life in Weeks":
+                return child
+        return None
+
+    check(wait_for(lambda: window() is not None), "no window named 'Life in Weeks'")
+    if window() is None:
+        return
+    picture = by_name(walk(window(), []), "Your life in weeks")
+    check(picture is not None, "'Life in Weeks' has no picture named 'Your life in weeks'")
+    if picture is None:
+        return
+    check(picture.get_role() == Atspi.Role.IMAGE, f"the picture is read as {picture.get_role()}")
+    check(picture.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+          "the picture cannot take the keyboard focus")
+    figures = ("70 weeks lived, 3,727 weeks left. Time left: 71 years, 5 months and 5 days, or "
+               "3,727 weeks and 2 days, or 26,091 days, or 626,184 hours. Extra weeks with "
+               "the best change (Personality: not answered → optimistic): 1,461 days later")
+    check(picture.get_description() == figures,
+          f"the picture is described as {picture.get_description()!r}")
+
+
 def main():
     Atspi.init()
     probe = Probe(sys.argv[1])
@@ -243,6 +271,7 @@ def main():
             listener.deregister(kind)
 
         check_why_this_day(probe, app)
+        check_life_in_weeks(probe, app)
     finally:
         probe.close()
 

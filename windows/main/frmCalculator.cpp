@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/explanation.h"
+#include "engine/life_weeks.h"
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
@@ -22,6 +23,7 @@
 #include "ui_frmCalculator.h"
 #include "windows/info/Dialog.h"
 #include "windows/info/frmAbout.h"
+#include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
 
@@ -198,6 +200,7 @@ void frmCalculator::connectHandlers() {
     connect(ui_->mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
     connect(ui_->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
     connect(ui_->mnuWhy, &QAction::triggered, this, &frmCalculator::mnuWhy_Click);
+    connect(ui_->mnuWeeks, &QAction::triggered, this, &frmCalculator::mnuWeeks_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
     connect(ui_->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 
@@ -354,9 +357,13 @@ void frmCalculator::Calculate() {
     calculatedAnswers_ = answers;
     calculatedOn_ = today;
     ui_->mnuWhy->setEnabled(true);
-    // An open explanation follows the latest calculation.
+    ui_->mnuWeeks->setEnabled(true);
+    // An open explanation, and an open picture of weeks, follow the latest calculation.
     if (auto* why = platform::openInstance<frmWhyThisDay>()) {
         why->setExplanation(mm::ExplainDeathday(answers, today));
+    }
+    if (auto* weeks = platform::openInstance<frmLifeInWeeks>()) {
+        weeks->setLifeWeeks(mm::WeeksOfLife(answers, today));
     }
 }
 
@@ -473,6 +480,12 @@ void frmCalculator::mnuWhy_Click() {
     frmWhyThisDay& why = platform::singleInstance<frmWhyThisDay>();
     why.setExplanation(mm::ExplainDeathday(calculatedAnswers_, calculatedOn_));
     platform::showModeless(why);
+}
+
+void frmCalculator::mnuWeeks_Click() {
+    frmLifeInWeeks& weeks = platform::singleInstance<frmLifeInWeeks>();
+    weeks.setLifeWeeks(mm::WeeksOfLife(calculatedAnswers_, calculatedOn_));
+    platform::showModeless(weeks);
 }
 
 void frmCalculator::optDrink_Click() {

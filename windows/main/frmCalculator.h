@@ -67,6 +67,7 @@ private:
     void mnuExit_Click();
     void mnuPrint_Click();
     void mnuWhy_Click();
+    void mnuWeeks_Click();
     void optDrink_Click();
     void optNoDrink_Click();
     void optDrugs_Click();

@@ -8,19 +8,7 @@
 #include "platform/pictures.h"
 #include "platform/window_helpers.h"
 #include "ui_frmPrint.h"
-
-namespace {
-
-// The window is the page that gets printed, and paper is white: dark words and a light bar
-// whatever the desktop's scheme, so a dark scheme neither blackens the page nor hides its words.
-QPalette paper() {
-    QPalette palette(QColor(240, 240, 240), Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
-
-}  // namespace
+#include "windows/main/print_results.h"
 
 frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmPrint>()) {
     ui_->setupUi(this);
@@ -28,7 +16,8 @@ frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::
     setFixedSize(size());
 
     ui_->Image1->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/headstone.jpg"), *this));
-    setPalette(paper());
+    // The window is the page that gets printed: dark words and a light bar on white.
+    setPalette(PaperPalette());
     setAutoFillBackground(true);
     // The date stands over the foot of the photograph, where dark grass would swallow dark
     // words; a veil of paper behind it keeps it readable.

@@ -13,7 +13,7 @@
 namespace {
 
 // One document of one page. Empty on success, else what went wrong.
-QString printPage(platform::Printer& printer, frmPrint& window) {
+QString printPage(platform::Printer& printer, QWidget& window) {
     if (!printer.printWindowImage(window)) {
         return printer.errorText();
     }
@@ -32,18 +32,22 @@ QString withPdfSuffix(const QString& fileName) {
 // Every print failure reads the same way: what happened, why, and the PDF file as a way out.
 // Found before the page was sent, it "cannot be printed"; the printer gave the job up, it "could
 // not be printed".
-void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const char* heading,
-                     const QString& why) {
+enum class Failure { cannotPrint, couldNotPrint };
+
+void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPageNames& names,
+                     Failure failure, const QString& why) {
     auto& box = *platform::services().messageBox;
     auto& files = *platform::services().fileChooser;
-    if (!box.confirm(parent, QString::fromLatin1(heading) + QStringLiteral("\n\n") + why +
+    const QString heading = names.heading + (failure == Failure::cannotPrint
+                                                 ? QStringLiteral(" cannot be printed.")
+                                                 : QStringLiteral(" could not be printed."));
+    if (!box.confirm(parent, heading + QStringLiteral("\n\n") + why +
                                  QStringLiteral("\n\nWould you like to save the page as a PDF "
                                                 "file instead?"))) {
         return;
     }
-    const QString chosen =
-        files.chooseSaveFile(parent, QStringLiteral("Save Your Personal Deathday"),
-                             QStringLiteral("Deathday.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    const QString chosen = files.chooseSaveFile(parent, names.saveTitle, names.pdfFile,
+                                                QStringLiteral("PDF files (*.pdf)"));
     if (chosen.isEmpty()) {
         return;
     }
@@ -55,15 +59,39 @@ void offerPdfInstead(QWidget* parent, QPointer<frmPrint> window, const char* hea
     const auto pdf = platform::makePdfPrinter(withPdfSuffix(chosen));
     const QString error = printPage(*pdf, *window);
     if (!error.isEmpty()) {
-        box.inform(parent,
-                   QStringLiteral("Your Deathday could not be saved as a PDF file.\n\n") + error);
+        box.inform(parent, names.heading +
+                               QStringLiteral(" could not be saved as a PDF file.\n\n") + error);
     }
 }
 
-constexpr const char* kCannotPrint = "Your Deathday cannot be printed.";
-constexpr const char* kCouldNotPrint = "Your Deathday could not be printed.";
-
 }  // namespace
+
+QPalette PaperPalette() {
+    QPalette palette(QColor(240, 240, 240), Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+void PrintPage(QWidget* parent, QWidget& page, const PrintedPageNames& names) {
+    platform::Printer& printer = *platform::services().printer;
+    if (!printer.isReady()) {
+        offerPdfInstead(parent, &page, names, Failure::cannotPrint, printer.errorText());
+        return;
+    }
+    const QString error = printPage(printer, page);
+    if (!error.isEmpty()) {
+        offerPdfInstead(parent, &page, names, Failure::couldNotPrint, error);
+        return;
+    }
+    // The page has reached the queue; a printer that gives it up soon after still gets a word.
+    printer.followJob([parent = QPointer<QWidget>(parent), page = QPointer<QWidget>(&page),
+                       names](const QString& failure) {
+        if (!failure.isEmpty()) {
+            offerPdfInstead(parent, page, names, Failure::couldNotPrint, failure);
+        }
+    });
+}
 
 void PrintResults(QWidget* parent, const PrintedResults& results) {
     frmPrint& window = platform::singleInstance<frmPrint>();
@@ -75,22 +103,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
     platform::showModeless(window);
-
-    platform::Printer& printer = *platform::services().printer;
-    if (!printer.isReady()) {
-        offerPdfInstead(parent, &window, kCannotPrint, printer.errorText());
-        return;
-    }
-    const QString error = printPage(printer, window);
-    if (!error.isEmpty()) {
-        offerPdfInstead(parent, &window, kCouldNotPrint, error);
-        return;
-    }
-    // The page has reached the queue; a printer that gives it up soon after still gets a word.
-    printer.followJob([parent = QPointer<QWidget>(parent),
-                       window = QPointer<frmPrint>(&window)](const QString& failure) {
-        if (!failure.isEmpty()) {
-            offerPdfInstead(parent, window, kCouldNotPrint, failure);
-        }
-    });
+    PrintPage(parent, window,
+              {QStringLiteral("Your Deathday"), QStringLiteral("Save Your Personal Deathday"),
+               QStringLiteral("Deathday.pdf")});
 }

@@ -2,6 +2,7 @@
 // The Print command: copies the results into the print window, shows it and prints it.
 #pragma once
 
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -21,3 +22,20 @@ struct PrintedResults {
 // given up in that time is reported. Every failure ends in one message to the user, shown over
 // parent.
 void PrintResults(QWidget* parent, const PrintedResults& results);
+
+// What names a printed page in the messages and in the offer of a PDF file.
+struct PrintedPageNames {
+    QString heading;    // "Your Deathday": "... cannot be printed."
+    QString saveTitle;  // the title of the file chooser
+    QString pdfFile;    // the file name it offers
+};
+
+// Sends one page to the default printer as PrintResults does, with the same messages and the
+// same offer of a PDF file: page is drawn as it would show on the screen, scaled to fit the paper
+// and kept as drawing commands. It need not be shown. Every failure ends in one message to the
+// user, shown over parent.
+void PrintPage(QWidget* parent, QWidget& page, const PrintedPageNames& names);
+
+// Paper is white: a page for the printer draws with dark ink whatever the desktop's scheme, so a
+// dark scheme neither blackens the page nor hides its words.
+QPalette PaperPalette();

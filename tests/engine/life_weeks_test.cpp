@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "engine/life_weeks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/explanation.h"
+#include "engine/prediction.h"
+#include "prediction_tables.h"
+
+namespace mm {
+namespace {
+
+using tables::BornOn;
+
+constexpr CalendarDate kToday{2001, 5, 8};
+
+CalendarDate Plus(CalendarDate date, const Span& span) {
+    const auto whole = [](double n) { return static_cast<int>(n); };
+    return AddCalendarDays(AddCalendarMonths(AddCalendarYears(date, whole(span.years)).value(),
+                                             whole(span.months))
+                               .value(),
+                           whole(span.days))
+        .value();
+}
+
+// Every day of nine years of life, box by box: boxes follow each other without a gap, every row
+// starts on the birthday, the first 51 boxes of a row hold seven days each and the 52nd the rest
+// of the year, eight or nine days.
+TEST(WeekBoxOf, EveryDayOfNineYearsFallsInTheRightBox) {
+    for (const CalendarDate birth :
+         {CalendarDate{2000, 2, 29}, CalendarDate{1999, 3, 1}, CalendarDate{1999, 12, 31}}) {
+        SCOPED_TRACE(ShortDateText(birth));
+        std::map<WeekBox, int> daysIn;
+        WeekBox previous{0, 0};
+        const CalendarDate end = AddCalendarYears(birth, 9).value();
+        for (CalendarDate day = birth; day < end; day = AddCalendarDays(day, 1).value()) {
+            const WeekBox box = WeekBoxOf(birth, day);
+            const bool next = box.week == previous.week + 1 && box.year == previous.year;
+            const bool nextRow = box.week == 0 && box.year == previous.year + 1;
+            ASSERT_TRUE(box == previous || next || nextRow) << ShortDateText(day);
+            // A row starts exactly on the birthday, clamped as the calendar clamps 29 February.
+            ASSERT_EQ(nextRow || day == birth, day == AddCalendarYears(birth, box.year).value())
+                << ShortDateText(day);
+            ++daysIn[box];
+            previous = box;
+        }
+        ASSERT_EQ(daysIn.size(), std::size_t{9 * kWeeksPerRow});
+        for (const auto& [box, days] : daysIn) {
+            if (box.week < kWeeksPerRow - 1) {
+                EXPECT_EQ(days, 7) << box.year << "/" << box.week;
+            } else {
+                EXPECT_TRUE(days == 8 || days == 9) << box.year << ": " << days;
+            }
+        }
+    }
+}
+
+TEST(WeekBoxOf, TwentyNinthOfFebruaryBirthdays) {
+    const CalendarDate birth{2000, 2, 29};
+    // No 29 February in 2001: the first birthday is the 28th, as 29 February + 1 year gives.
+    EXPECT_EQ(WeekBoxOf(birth, {2001, 2, 27}), (WeekBox{0, 51}));
+    EXPECT_EQ(WeekBoxOf(birth, {2001, 2, 28}), (WeekBox{1, 0}));
+    // In a leap year the birthday is the 29th again.
+    EXPECT_EQ(WeekBoxOf(birth, {2004, 2, 28}), (WeekBox{3, 51}));
+    EXPECT_EQ(WeekBoxOf(birth, {2004, 2, 29}), (WeekBox{4, 0}));
+}
+
+// The edges of a life that reaches the picture, with today's box and the deathday's box worked
+// out by hand from the birthdays.
+TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
+    struct Row {
+        const char* name;
+        std::function<void(Answers&)> answer;
+        WeekBox thisWeek;
+        WeekBox lastWeek;
+    };
+    const auto bornOn = [](const char* m, const char* d, const char* y) {
+        return [=](Answers& a) {
+            a.BirthMonth = m;
+            a.BirthDay = d;
+            a.BirthYear = y;
+        };
+    };
+    const std::vector<Row> rows = {
+        {"the untouched questionnaire", [](Answers&) {}, {1, 18}, {72, 40}},
+        {"born today", bornOn("05", "08", "2001"), {0, 0}, {72, 41}},
+        {"born on 29 February", bornOn("02", "29", "2000"), {1, 9}, {72, 40}},
+        // 7/28/1928 + 73 years - 3 months + 12 days is 5/10/2001, two days on, in this week.
+        {"a deathday in the current week", bornOn("07", "28", "1928"), {72, 40}, {72, 40}},
+        {"the youngest birth year the list offers", bornOn("01", "01", "2001"), {0, 18}, {72, 40}},
+        {"the oldest birth year the list offers, with a life that reaches today",
+         [](Answers& a) {
+             a.BirthYear = "1920";
+             a.Sex = 1;
+             a.Exercise = 5;
+             a.Personality = 0;
+             a.Sleep = 10;
+             a.Pet = true;
+         },
+         {81, 18},
+         {90, 3}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Answers a;
+        row.answer(a);
+        const Prediction p = PredictDeathday(a, kToday);
+        const LifeWeeks w = WeeksOfLife(a, kToday);
+        EXPECT_EQ(w.daysLived, p.DaysLived);
+        EXPECT_EQ(w.daysLeft, p.DaysLeft);
+        EXPECT_EQ(ShortDateText(w.deathday), p.DOD);
+        EXPECT_EQ(w.deathdayText, p.DeathdayText);
+        // Whole weeks, rounded down.
+        EXPECT_LE(w.weeksLived * 7, w.daysLived);
+        EXPECT_GT(w.weeksLived * 7 + 7, w.daysLived);
+        EXPECT_LE(w.weeksLeft * 7, w.daysLeft);
+        EXPECT_GT(w.weeksLeft * 7 + 7, w.daysLeft);
+        EXPECT_EQ(w.hoursLeft * 3600, p.SecLeft);
+        EXPECT_EQ(Plus(kToday, w.timeLeft), w.deathday);
+        ASSERT_TRUE(w.thisWeek);
+        EXPECT_EQ(*w.thisWeek, row.thisWeek);
+        EXPECT_EQ(w.lastWeek, row.lastWeek);
+        // Every box from birth to the last one drawn is of one kind, and none after it.
+        EXPECT_EQ(w.boxesOf(WeekKind::Lived) + w.boxesOf(WeekKind::ThisWeek) +
+                      w.boxesOf(WeekKind::Left) + w.boxesOf(WeekKind::Extra),
+                  std::int64_t{w.rows() - 1} * kWeeksPerRow +
+                      std::max(w.lastWeek, w.bestLastWeek).week + 1);
+        EXPECT_EQ(w.kindOf(row.thisWeek), WeekKind::ThisWeek);
+        EXPECT_EQ(w.kindOf(row.lastWeek),
+                  row.lastWeek == row.thisWeek ? WeekKind::ThisWeek : WeekKind::Left);
+        EXPECT_EQ(w.kindOf({w.rows(), 0}), WeekKind::None);
+    }
+}
+
+TEST(WeeksOfLife, BornTodayHasLivedNothing) {
+    const LifeWeeks w = WeeksOfLife(BornOn("05", "08", "2001"), kToday);
+    EXPECT_EQ(w.daysLived, 0);
+    EXPECT_EQ(w.weeksLived, 0);
+    EXPECT_EQ(w.boxesOf(WeekKind::Lived), 0);
+    EXPECT_EQ(w.kindOf({0, 0}), WeekKind::ThisWeek);
+}
+
+TEST(WeeksOfLife, ADeathdayInThisWeekLeavesNoWeekLeft) {
+    const LifeWeeks w = WeeksOfLife(BornOn("07", "28", "1928"), kToday);
+    EXPECT_EQ(w.daysLeft, 2);
+    EXPECT_EQ(w.weeksLeft, 0);
+    EXPECT_EQ(w.hoursLeft, 48);
+    EXPECT_EQ(w.timeLeft, (Span{0, 0, 2}));
+    EXPECT_EQ(w.boxesOf(WeekKind::Left), 0);
+    EXPECT_EQ(w.kindOf({72, 41}), w.best ? WeekKind::Extra : WeekKind::None);
+}
+
+// The extra weeks are those of the change that "Why This Day?" lists first.
+TEST(WeeksOfLife, TheBestChangeIsWhyThisDaysFirst) {
+    const Answers a = BornOn("01", "01", "2000");
+    const Explanation e = ExplainDeathday(a, kToday);
+    const LifeWeeks w = WeeksOfLife(a, kToday);
+    ASSERT_TRUE(w.best);
+    EXPECT_EQ(w.best->change.question, Question::Personality);
+    EXPECT_EQ(PersonalityList().at(static_cast<std::size_t>(w.best->change.to)), "Optimistic");
+    EXPECT_EQ(w.best->change.daysGained, 1461);
+    EXPECT_EQ(std::string(WeekdayName(w.best->deathday)) + " " + ShortDateText(w.best->deathday),
+              e.changes.front().then.DeathdayText);
+    // 10/13/2076: row 76 starts on 1/1/2076, a leap year; 13 October is its 286th day.
+    EXPECT_EQ(w.bestLastWeek, (WeekBox{76, 40}));
+    EXPECT_EQ(w.rows(), 77);
+    EXPECT_EQ(w.boxesOf(WeekKind::Extra), 4 * kWeeksPerRow);
+    EXPECT_EQ(w.kindOf({72, 41}), WeekKind::Extra);
+    EXPECT_EQ(w.kindOf({76, 41}), WeekKind::None);
+}
+
+TEST(WeeksOfLife, NoExtraWeeksWhenEveryAnswerIsAtItsBest) {
+    Answers a = BornOn("01", "01", "2000");
+    a.Exercise = 5;
+    a.Personality = 0;
+    a.Sleep = 10;
+    a.Pet = true;
+    a.Vege = a.Poultry = a.Vitamins = a.Fish = true;
+    const LifeWeeks w = WeeksOfLife(a, kToday);
+    EXPECT_FALSE(w.best);
+    EXPECT_EQ(w.boxesOf(WeekKind::Extra), 0);
+    EXPECT_EQ(w.rows(), w.lastWeek.year + 1);
+}
+
+TEST(WeeksOfLife, RefusesWhatCalculateRefuses) {
+    EXPECT_THROW(WeeksOfLife(BornOn("02", "31", "2000"), kToday), UnreadableAnswer);
+    EXPECT_THROW(WeeksOfLife(BornOn("01", "01", "1920"), kToday), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: MIT
+#include "windows/main/life_weeks_picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/numbers.h"
+#include "platform/texts.h"
+#include "windows/main/explanation_words.h"
+
+namespace {
+
+// The picture's grid, in its own units: a box is 10 units wide with 4 between boxes, wide enough
+// for this week's ring to sit in the gap without touching the next box.
+constexpr qreal kPitch = 14;
+constexpr qreal kBox = 10;
+constexpr qreal kRing = 2;  // this week's ring, outside its box
+constexpr qreal kMargin = 12;
+constexpr qreal kTitleSize = 15;
+constexpr qreal kLabelSize = 10;
+constexpr qreal kWordsSize = 11;
+constexpr qreal kAgeColumn = 30;
+constexpr qreal kGridLeft = kMargin + kAgeColumn;
+constexpr qreal kGridWidth = mm::kWeeksPerRow * kPitch - (kPitch - kBox);
+constexpr qreal kWidth = kGridLeft + kGridWidth + kMargin;
+constexpr qreal kTitleTop = kMargin;
+constexpr qreal kWeekLabelsTop = kTitleTop + kTitleSize + 10;
+constexpr qreal kGridTop = kWeekLabelsTop + kLabelSize + 8;
+constexpr qreal kLineHeight = 16;
+// Age labels every five rows, week labels every five weeks and on the first and last.
+constexpr int kAgeEvery = 5;
+constexpr int kWeekEvery = 5;
+
+QFont pictureFont(qreal pixels, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(pixels));
+    font.setBold(bold);
+    // Scaled with the picture: the letters must keep the widths they were laid out with.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString grouped(std::int64_t n) {
+    return platform::toQString(mm::GroupedWholeText(static_cast<double>(n)));
+}
+
+QString count(std::int64_t n, const char* one, const char* many) {
+    return grouped(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A screen reader hears the picture as an image, with its name and its figures.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("LifeWeeksPicture") && object && object->isWidgetType()) {
+        return new PictureAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LifeWeeksPicture::LifeWeeksPicture(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every paint fills the whole widget: what lies beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Your life in weeks"));
+}
+
+void LifeWeeksPicture::setLifeWeeks(const mm::LifeWeeks& weeks) {
+    weeks_ = weeks;
+    setAccessibleDescription(figuresInWords() + QLatin1Char(' ') + legendExtraText());
+    updateGeometry();
+    update();
+}
+
+QString LifeWeeksPicture::figuresInWords() const {
+    if (!weeks_) {
+        return {};
+    }
+    const mm::LifeWeeks& w = *weeks_;
+    const auto whole = [](double n) { return static_cast<std::int64_t>(n); };
+    const mm::Span& t = w.timeLeft;
+    return QStringLiteral(
+               "%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.")
+        .arg(count(w.weeksLived, "week", "weeks"), count(w.weeksLeft, "week", "weeks"),
+             count(whole(t.years), "year", "years"), count(whole(t.months), "month", "months"),
+             count(whole(t.days), "day", "days"), count(w.weeksLeft, "week", "weeks"),
+             count(w.daysLeft % 7, "day", "days"), count(w.daysLeft, "day", "days"),
+             count(w.hoursLeft, "hour", "hours"));
+}
+
+QString LifeWeeksPicture::legendExtraText() const {
+    if (!weeks_ || !weeks_->best) {
+        return QStringLiteral("Every answer you can change is already at its best.");
+    }
+    const mm::Change& best = weeks_->best->change;
+    return QStringLiteral("Extra weeks with the best change (%1): %2 later")
+        .arg(words::changeText(best),
+             count(static_cast<std::int64_t>(best.daysGained), "day", "days"));
+}
+
+QSizeF LifeWeeksPicture::designSize() const {
+    const int rows = weeks_ ? weeks_->rows() : 80;
+    const qreal gridBottom = kGridTop + rows * kPitch - (kPitch - kBox);
+    // Two lines of legend, then the line in words.
+    return {kWidth, gridBottom + 12 + 3 * kLineHeight + kMargin};
+}
+
+qreal LifeWeeksPicture::scale() const {
+    const QSizeF design = designSize();
+    return std::min(width() / design.width(), height() / design.height());
+}
+
+QRectF LifeWeeksPicture::pictureRect() const {
+    const QSizeF shown = designSize() * scale();
+    return {(width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
+            shown.height()};
+}
+
+QRectF LifeWeeksPicture::boxRect(mm::WeekBox box) const {
+    return placerFor(devicePixelRatioF(), true)
+        .place(QPointF(kGridLeft + box.week * kPitch, kGridTop + box.year * kPitch));
+}
+
+QSize LifeWeeksPicture::sizeHint() const {
+    // Boxes of about 7 pixels: the whole life fits on a laptop's screen.
+    return (designSize() * 0.7).toSize();
+}
+
+QSize LifeWeeksPicture::minimumSizeHint() const {
+    return (designSize() * 0.25).toSize();
+}
+
+LifeWeeksPicture::Inks LifeWeeksPicture::inksOf(const QPalette& palette) {
+    Inks inks;
+    inks.background = palette.color(QPalette::Window);
+    inks.lived = palette.color(QPalette::WindowText);
+    inks.outline = inks.lived;
+    inks.thisWeek = palette.color(QPalette::Highlight);
+    const QColor link = palette.color(QPalette::Link);
+    inks.extra = contrast(link, inks.background) >= 3 ? link : inks.lived;
+    return inks;
+}
+
+void LifeWeeksPicture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const Inks inks = inksOf(palette());
+    painter.fillRect(rect(), inks.background);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(painter);
+    if (hasFocus() && focusByKey_) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pictureRect().toAlignedRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LifeWeeksPicture::focusInEvent(QFocusEvent* event) {
+    // The frame shows where the keyboard is; a click or the window's opening needs none.
+    focusByKey_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QWidget::focusInEvent(event);
+}
+
+LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(const QPainter& painter) const {
+    return placerFor(
+        painter.device() ? painter.device()->devicePixelRatioF() : 1,
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster);
+}
+
+LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) const {
+    BoxPlacer placer;
+    placer.origin = pictureRect().topLeft();
+    placer.scale = scale();
+    const qreal s = placer.scale;
+    // From one box to the next, in whole device pixels: a box and at least one pixel of gap.
+    const qreal pitch = std::floor(kPitch * s * dpr);
+    placer.snap = pixels && pitch >= 3;
+    placer.dpr = dpr;
+    if (placer.snap) {
+        const qreal box = std::min(std::round(kBox * s * dpr), pitch - 1);
+        placer.box = box / dpr;
+        placer.line = std::max(1.0, std::min(std::round(s * dpr), std::floor(box / 3))) / dpr;
+        placer.ring = std::min(kRing * s, std::floor((pitch - box) / 2) / dpr);
+    } else {
+        placer.box = kBox * s;
+        placer.line = s;
+        placer.ring = kRing * s;
+    }
+    return placer;
+}
+
+QRectF LifeWeeksPicture::BoxPlacer::place(QPointF designTopLeft) const {
+    const QPointF at = origin + designTopLeft * scale;
+    if (!snap) {
+        return {at, QSizeF(box, box)};
+    }
+    return {std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr, box, box};
+}
+
+void LifeWeeksPicture::drawBox(QPainter& painter, const BoxPlacer& placer, QPointF designTopLeft,
+                               mm::WeekKind kind, const Inks& inks) const {
+    const QRectF box = placer.place(designTopLeft);
+    const qreal line = placer.line;
+    // An outline is four thin filled strips inside the box: neighbours never meet whatever the
+    // scale, and filling is many times quicker than stroking thousands of rectangles.
+    const auto outline = [&painter, &box, line](const QColor& colour) {
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), line), colour);
+        painter.fillRect(QRectF(box.left(), box.bottom() - line, box.width(), line), colour);
+        painter.fillRect(QRectF(box.left(), box.top() + line, line, box.height() - 2 * line),
+                         colour);
+        painter.fillRect(
+            QRectF(box.right() - line, box.top() + line, line, box.height() - 2 * line), colour);
+    };
+    switch (kind) {
+        case mm::WeekKind::Lived:
+            painter.fillRect(box, inks.lived);
+            break;
+        case mm::WeekKind::ThisWeek: {
+            painter.fillRect(box, inks.thisWeek);
+            // The ring sits in the gap around the box, clear of its neighbours; a gap too narrow
+            // for it leaves the colour alone to mark the week.
+            if (placer.ring > 0) {
+                const qreal width = std::min(1.5 * line, placer.ring);
+                const qreal out = placer.ring - width / 2;
+                painter.setPen(QPen(inks.outline, width));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box.adjusted(-out, -out, out, out));
+            }
+            break;
+        }
+        case mm::WeekKind::Left:
+            outline(inks.outline);
+            break;
+        case mm::WeekKind::Extra: {
+            outline(inks.extra);
+            qreal dot = box.width() * 0.4;
+            if (placer.snap) {
+                dot = std::max(1.0, std::round(dot * placer.dpr)) / placer.dpr;
+            }
+            QRectF centre(QPointF(), QSizeF(dot, dot));
+            centre.moveCenter(box.center());
+            if (placer.snap) {
+                centre.moveTopLeft(QPointF(std::round(centre.left() * placer.dpr) / placer.dpr,
+                                           std::round(centre.top() * placer.dpr) / placer.dpr));
+            }
+            painter.fillRect(centre, inks.extra);
+            break;
+        }
+        case mm::WeekKind::None:
+            break;
+    }
+}
+
+void LifeWeeksPicture::draw(QPainter& painter) const {
+    if (!weeks_) {
+        return;
+    }
+    const mm::LifeWeeks& w = *weeks_;
+    const Inks inks = inksOf(palette());
+    const QRectF shown = pictureRect();
+    const BoxPlacer placer = placerFor(painter);
+    const QTransform widgetUnits = painter.transform();
+    // Whole pixels need no smoothing; a picture too small for them, or on paper, takes it.
+    painter.setRenderHint(QPainter::Antialiasing, !placer.snap);
+
+    // The boxes, in the widget's own pixels.
+    const int rows = w.rows();
+    for (int year = 0; year < rows; ++year) {
+        for (int week = 0; week < mm::kWeeksPerRow; ++week) {
+            const mm::WeekKind kind = w.kindOf({year, week});
+            if (kind != mm::WeekKind::None) {
+                drawBox(painter, placer,
+                        QPointF(kGridLeft + week * kPitch, kGridTop + year * kPitch), kind, inks);
+            }
+        }
+    }
+
+    // The words, in the picture's units.
+    painter.save();
+    painter.translate(shown.topLeft());
+    painter.scale(scale(), scale());
+
+    // Title.
+    painter.setPen(inks.lived);
+    painter.setFont(pictureFont(kTitleSize, true));
+    painter.drawText(
+        QRectF(kMargin, kTitleTop, kWidth - 2 * kMargin, kTitleSize + 4),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Your life in weeks: born %1, deathday %2")
+            .arg(platform::toQString(w.birthdayText), platform::toQString(w.deathdayText)));
+
+    // Week numbers along the top, the ages down the left.
+    const QFont labels = pictureFont(kLabelSize);
+    painter.setFont(labels);
+    painter.drawText(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Age"));
+    for (int week = 1; week <= mm::kWeeksPerRow; ++week) {
+        if (week == 1 || week % kWeekEvery == 0 || week == mm::kWeeksPerRow) {
+            const qreal centre = kGridLeft + (week - 1) * kPitch + kBox / 2;
+            painter.drawText(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2),
+                             Qt::AlignCenter, QString::number(week));
+        }
+    }
+    for (int year = 0; year < rows; year += kAgeEvery) {
+        painter.drawText(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(year));
+    }
+
+    // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
+    // the change they name can be long. Its boxes are placed as the grid's are.
+    qreal y = kGridTop + rows * kPitch - (kPitch - kBox) + 12;
+    const QFontMetricsF metrics(labels);
+    const auto legendItem = [&](qreal x, mm::WeekKind kind, const QString& text) {
+        painter.save();
+        painter.setTransform(widgetUnits);
+        drawBox(painter, placer, QPointF(x, y + 1), kind, inks);
+        painter.restore();
+        painter.setPen(inks.lived);
+        const qreal width = metrics.horizontalAdvance(text) + 2;
+        painter.drawText(QRectF(x + kBox + 5, y, width, kLineHeight - 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        return x + kBox + 5 + width + 18;
+    };
+    qreal x = kGridLeft;
+    x = legendItem(x, mm::WeekKind::Lived, QStringLiteral("Weeks lived"));
+    x = legendItem(x, mm::WeekKind::ThisWeek, QStringLiteral("This week"));
+    legendItem(x, mm::WeekKind::Left, QStringLiteral("Weeks left, to the deathday's week"));
+    y += kLineHeight;
+    if (w.best) {
+        legendItem(kGridLeft, mm::WeekKind::Extra, legendExtraText());
+    } else {
+        painter.setPen(inks.lived);
+        painter.drawText(QRectF(kGridLeft, y, kGridWidth, kLineHeight - 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, legendExtraText());
+    }
+    y += kLineHeight;
+
+    // The figures in words, made smaller where a long line would not fit.
+    const QString words = figuresInWords();
+    const QFont wordsFont = pictureFont(kWordsSize);
+    const qreal needed = QFontMetricsF(wordsFont).horizontalAdvance(words);
+    const qreal room = kWidth - kGridLeft - kMargin;
+    painter.translate(kGridLeft, y);
+    if (needed > room) {
+        painter.scale(room / needed, room / needed);
+    }
+    painter.setFont(wordsFont);
+    painter.setPen(inks.lived);
+    painter.drawText(QRectF(0, 0, std::max(needed, room), kLineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, words);
+    painter.restore();
+}
