@@ -22,6 +22,7 @@
 #include "pdf_tools.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "schemes.h"
 #include "shown_windows.h"
 #include "windows/main/frmCalculator.h"
 #include "windows/main/frmLifeInWeeks.h"
@@ -35,32 +36,6 @@ namespace {
 const QString kUntouchedFigures =
     "70 weeks lived, 3,727 weeks left. Time left: 71 years, 5 months and 5 days, or 3,727 weeks "
     "and 2 days, or 26,091 days, or 626,184 hours.";
-
-double luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette darkScheme() {
-    QPalette p(QColor(49, 54, 59), QColor(42, 46, 50));
-    p.setColor(QPalette::WindowText, QColor(252, 252, 252));
-    p.setColor(QPalette::Text, QColor(252, 252, 252));
-    p.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    p.setColor(QPalette::Base, QColor(27, 30, 32));
-    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    p.setColor(QPalette::Link, QColor(29, 153, 243));
-    return p;
-}
 
 // Windows' "High Contrast Black" and "High Contrast White".
 QPalette highContrast(bool black) {
@@ -108,28 +83,7 @@ private slots:
         QCOMPARE(weeks()->text(), QStringLiteral("&Life in Weeks"));
         QCOMPARE(weeks()->shortcut(), QKeySequence(Qt::Key_F5));
 
-        QList<QKeySequence> shortcuts;
-        for (QAction* menu : window_->menuBar()->actions()) {
-            QStringList keys;
-            for (QAction* item : menu->menu()->actions()) {
-                const QString key = QKeySequence::mnemonic(item->text()).toString();
-                if (!key.isEmpty()) {
-                    QVERIFY2(!keys.contains(key), qPrintable(item->text()));
-                    keys << key;
-                }
-                if (!item->shortcut().isEmpty()) {
-                    QVERIFY2(!shortcuts.contains(item->shortcut()), qPrintable(item->text()));
-                    shortcuts << item->shortcut();
-                }
-            }
-        }
-        // Keys that desktops keep for themselves or that a list or text box takes first: F4 opens
-        // a drop-down list, F10 the menu, F6 moves between panes on Windows.
-        for (const char* reserved :
-             {"F4", "F6", "F10", "F11", "F12", "Ctrl+W", "Ctrl+Q", "Alt+F4", "Ctrl+Y", "Ctrl+Z",
-              "Ctrl+D", "Ctrl+E", "Ctrl+A", "Ctrl+U", "Ctrl+K", "Ctrl+L"}) {
-            QVERIFY2(weeks()->shortcut() != QKeySequence(QString::fromLatin1(reserved)), reserved);
-        }
+        QCOMPARE(keyClash(), QString());
     }
 
     void disabledUntilACalculationAndItsKeyDoesNothing() {

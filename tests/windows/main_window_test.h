@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -99,6 +101,39 @@ protected:
             }
         }
         return running;
+    }
+    // What clashes among the menus' keys: within each menu every item has its own access key,
+    // across the window every shortcut is its own, and none is a key that desktops keep for
+    // themselves or that a list or text box of the window takes first (F4 opens a drop-down list,
+    // F6 moves between panes on Windows, F10 opens the menu). Empty when nothing clashes.
+    QString keyClash() const {
+        const QList<QKeySequence> reserved{
+            QKeySequence(QStringLiteral("F4")),     QKeySequence(QStringLiteral("F6")),
+            QKeySequence(QStringLiteral("F10")),    QKeySequence(QStringLiteral("F11")),
+            QKeySequence(QStringLiteral("F12")),    QKeySequence(QStringLiteral("Ctrl+W")),
+            QKeySequence(QStringLiteral("Ctrl+Q")), QKeySequence(QStringLiteral("Alt+F4")),
+            QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Z")),
+            QKeySequence(QStringLiteral("Ctrl+D")), QKeySequence(QStringLiteral("Ctrl+E")),
+            QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Ctrl+U")),
+            QKeySequence(QStringLiteral("Ctrl+K")), QKeySequence(QStringLiteral("Ctrl+L"))};
+        QList<QKeySequence> shortcuts;
+        for (QAction* menu : window_->menuBar()->actions()) {
+            QStringList keys;
+            for (QAction* item : menu->menu()->actions()) {
+                const QString key = QKeySequence::mnemonic(item->text()).toString();
+                if (!key.isEmpty() && keys.contains(key)) {
+                    return item->text() + QStringLiteral(": its access key is taken");
+                }
+                keys << key;
+                const QKeySequence shortcut = item->shortcut();
+                if (!shortcut.isEmpty() &&
+                    (shortcuts.contains(shortcut) || reserved.contains(shortcut))) {
+                    return item->text() + QStringLiteral(": ") + shortcut.toString();
+                }
+                shortcuts << shortcut;
+            }
+        }
+        return {};
     }
     // Calculate pressed on the last questions' page, whatever page is shown; the counters stopped.
     void calculate() const {

@@ -71,28 +71,7 @@ private slots:
         QCOMPARE(items.indexOf(why()), items.indexOf(control<QAction>("mnuPrint")) + 1);
         QCOMPARE(why()->text(), QStringLiteral("&Why This Day?"));
 
-        // Within each menu every item has its own access key; across the window every shortcut
-        // is its own.
-        QList<QKeySequence> shortcuts;
-        for (QAction* menu : window_->menuBar()->actions()) {
-            QStringList keys;
-            for (QAction* item : menu->menu()->actions()) {
-                const QString key = QKeySequence::mnemonic(item->text()).toString();
-                if (!key.isEmpty()) {
-                    QVERIFY2(!keys.contains(key), qPrintable(item->text()));
-                    keys << key;
-                }
-                if (!item->shortcut().isEmpty()) {
-                    QVERIFY2(!shortcuts.contains(item->shortcut()), qPrintable(item->text()));
-                    shortcuts << item->shortcut();
-                }
-            }
-        }
-        // Keys that desktops keep for themselves, or that a text box of the window takes first.
-        for (const char* reserved : {"Ctrl+W", "Ctrl+Q", "Alt+F4", "F10", "F11", "F12", "Ctrl+Y",
-                                     "Ctrl+Z", "Ctrl+D", "Ctrl+E", "Ctrl+A", "Ctrl+U", "Ctrl+K"}) {
-            QVERIFY2(why()->shortcut() != QKeySequence(QString::fromLatin1(reserved)), reserved);
-        }
+        QCOMPARE(keyClash(), QString());
         QCOMPARE(why()->shortcut(), QKeySequence(Qt::Key_F3));
     }
 
