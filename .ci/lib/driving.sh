@@ -28,6 +28,14 @@ stop_all() {
     pids=()
 }
 
+# The windows that open beside the main window from its File menu once a deathday is shown, one a
+# line: the title, the File menu's access letter, the window's own shortcut and the screenshot's
+# name. Each must take the keyboard as it opens, stay out of the task bar and close on Escape;
+# the end-to-end and window-manager steps open each one both ways.
+companion_windows=(
+    "Why This Day?|w|F3|why-this-day"
+)
+
 # Set as the EXIT trap: ends what the step started and removes its folder, keeping its status.
 cleanup() {
     local status=$?
