@@ -127,12 +127,21 @@ menu_open() {
 
 wm_running() { DISPLAY=$outer xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# Something listens on the Unix socket $1.
+accepts_clients() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' "$1" 2>/dev/null
+}
+
 start_weston() {
     local socket="mm-wm-$$"
     DISPLAY=$outer weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
         --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
     started $!
-    wait_for "weston" grep -q 'window id' "$work/weston.log"
+    wait_for "weston's window" grep -q 'window id' "$work/weston.log"
+    # weston opens its window on the outer server before it listens for Wayland clients: a
+    # program started on the window alone could find no socket yet, and end at once ("Failed
+    # to create wl_display").
+    wait_for "weston to take Wayland clients" accepts_clients "$XDG_RUNTIME_DIR/$socket"
     # Keys typed on the outer server reach weston only while its window has the focus there.
     local window
     window=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
@@ -183,7 +192,8 @@ run_case() {
     env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
         DISPLAY="$app_display" QT_QPA_PLATFORM=$platform WAYLAND_DEBUG=1 \
         "$program" >"$work/app.log" 2>&1 &
-    started $!
+    app_pid=$! # a program that ends fails the wait under way at once
+    started "$app_pid"
 
     wait_for "the splash to have the keyboard" focus_is Morrowmark
     splash=${focused%%	*}
@@ -258,6 +268,7 @@ run_case() {
     fi
 
     stop_all
+    app_pid=""
     echo "PASS [$case_name] in $((SECONDS - started_at)) s"
 }
 
