@@ -15,13 +15,11 @@ cd "$(dirname "$0")/../.."
 program=${1:-build/debug/app/morrowmark}
 shots=build/e2e
 step_timeout=20 # seconds any one wait may take
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
+source .ci/lib/common.sh
+source .ci/lib/waiting.sh
+source .ci/lib/driving.sh
 
-if [ ! -x "$program" ]; then
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug --target morrowmark
-fi
+build_if_missing "$program"
 for tool in Xvfb xdotool xprop import compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (tools/setup)"; exit 1; }
 done
@@ -65,17 +63,8 @@ other_main_titled() {
 
 run_start=$SECONDS
 
-wait_for "the splash" new_window ""
-splash=$found
-sleep 0.3
-shot 01-splash
-focus "$splash"
-xdotool key x
-wait_for "the splash to close" gone "$splash"
-
-wait_for "the main window" titled '^Morrowmark$'
-main=$found
-focus "$main"
+splash_shown 01-splash
+past_splash
 shot_after_change 02-birthday
 
 # The sex typed in lower case shows as typed while in its box and as the entry once left.
@@ -210,14 +199,12 @@ xdotool key alt+f
 shot_after_change 10-file-menu
 xdotool key x
 
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-for ((i = 0; i < step_timeout * 10; i++)); do
-    ended && break
-    sleep 0.1
-done
-ended || fail "the program did not end after File > Exit"
-status=0
-wait "$app_pid" || status=$?
+# From here the program is meant to end: the waits no longer watch it.
+exiting=$app_pid
 app_pid=""
+ended() { ! kill -0 "$exiting" 2>/dev/null; }
+wait_for "the program to end after File > Exit" ended
+status=0
+wait "$exiting" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS: end-to-end run in $((SECONDS - run_start)) s; screenshots in $shots/"

@@ -17,17 +17,16 @@ cd "$(dirname "$0")/../.."
 
 tools/setup openbox xfwm4 weston xwayland qt6-wayland x11-utils
 
+step_timeout=20 # seconds any one wait may take
+source .ci/lib/common.sh
+source .ci/lib/waiting.sh
+source .ci/lib/driving.sh
+
 program=$(realpath -m "${1:-build/debug/app/morrowmark}")
-if [ ! -x "$program" ]; then
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug --target morrowmark
-fi
+build_if_missing "$program"
 shots=build/window-managers
 rm -rf "$shots"
 mkdir -p "$shots"
-step_timeout=20 # seconds any one wait may take
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 
 work=$(mktemp -d)
 logs=("$work/app.log" "$work/wm.log" "$work/weston.log" "$work/xvfb.log")
@@ -95,6 +94,8 @@ out_of_task_bar() {
     DISPLAY=$app_display xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
         fail "window $id (${focused#*	}) is not kept out of the task bar"
 }
+
+not_viewable() { ! DISPLAY=$app_display xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # Real key events, into the server that the window manager reads.
 key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
@@ -245,6 +246,7 @@ run_case() {
     before_print=$(wc -l <"$work/app.log")
     key ctrl+p
     wait_for "the question about saving a PDF" focus_is Morrowmark "$main"
+    local question=${focused%%	*}
     if [ "$platform" = wayland ]; then
         # The print window had the keyboard when it opened, before the question took it.
         tail -n +"$before_print" "$work/app.log" | awk '
@@ -260,6 +262,9 @@ run_case() {
         # Chosen as from a task bar, the print window takes the keyboard. (Without a window
         # manager nothing chooses; there it takes the keyboard as it opens, as About and Help
         # do.)
+        # Only once the question has gone: the window manager hands the keyboard back to the
+        # main window as it closes, and a print window chosen before then loses it again.
+        wait_for "the question to close" not_viewable "$question"
         local print
         wait_for "the print window" eval 'print=$(DISPLAY=$app_display xdotool search --onlyvisible --name "^Your Personal Deathday!$" | head -n1); [ -n "$print" ]'
         DISPLAY=$app_display xdotool windowactivate "$print" 2>/dev/null || true
