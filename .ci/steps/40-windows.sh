@@ -198,20 +198,17 @@ report_difference() {
     echo "diffoscope ($3):" >&2
     head -n 300 "$3" >&2
 }
-differing=0
 if ! cmp -s "$build/app/morrowmark.exe" "$again/app/morrowmark.exe"; then
-    differing=1
-    echo "FAIL: morrowmark.exe differs between $build and $again" >&2
+    flaw "morrowmark.exe differs between $build and $again"
     report_difference "$build/app/morrowmark.exe" "$again/app/morrowmark.exe" "$build/diffoscope-program.txt"
 fi
 if ! cmp -s "$installer" "$again/$(basename "$installer")"; then
-    differing=1
     # The installer's own bytes are compressed: what it holds, unpacked, shows which file differs.
-    echo "FAIL: the installer differs between $build and $again" >&2
+    flaw "the installer differs between $build and $again"
     7z x -o"$work/first" "$installer" >/dev/null
     7z x -o"$work/again" "$again/$(basename "$installer")" >/dev/null
     report_difference "$work/first" "$work/again" "$build/diffoscope-installer-contents.txt"
 fi
-((differing == 0)) || exit 1
+end_if_flawed
 phase "built again in $again: the program and the installer byte for byte the same"
 echo "PASS: the Windows program under Wine; screenshots in $shots/"
