@@ -125,7 +125,6 @@ menu_open() {
         END { exit !open }'
 }
 
-
 wm_running() { DISPLAY=$outer xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Something listens on the Unix socket $1.
