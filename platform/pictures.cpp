@@ -5,14 +5,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 namespace platform {
 namespace {
@@ -80,20 +87,19 @@ public:
 
     // Runs step on the picture thread after every step asked for before it.
     void then(std::function<void()> step) {
-        if (!thread_) {
-            thread_ = std::make_unique<QThread>();
-            thread_->setObjectName(QStringLiteral("pictures"));
-            worker_ = std::make_unique<QObject>();
-            worker_->moveToThread(thread_.get());
-            thread_->start(QThread::LowPriority);
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { run(); });
             // The steps use Qt's image plugins, which go with the application object: the thread
             // ends with it, not at the program's very end, where no thread may still be running.
             if (QCoreApplication::instance() != nullptr) {
                 qAddPostRoutine([] { prepared().end(); });
             }
         }
-        // Calls queued to one object run on its thread in the order they were queued.
-        QMetaObject::invokeMethod(worker_.get(), std::move(step), Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(mutex_);
+            steps_.push_back(std::move(step));
+        }
+        asked_.notify_one();
     }
 
     // The prepared picture, or a null future when it was not asked for; a picture not yet begun
@@ -111,16 +117,19 @@ public:
         return std::move(waiting.decoded);
     }
 
-    // Lets the thread finish every step asked of it, then ends it. A later step starts another.
+    // Lets the thread finish every step asked of it, then ends it: joined, it is gone, not only
+    // done. A later step starts another.
     void end() {
-        if (!thread_) {
+        if (!thread_.joinable()) {
             return;
         }
-        then([] { QThread::currentThread()->quit(); });
-        thread_->wait();
-        // Its thread has ended, so the worker may be deleted from this one.
-        worker_.reset();
-        thread_.reset();
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        asked_.notify_one();
+        thread_.join();
+        ending_ = false;
     }
 
     static Prepared& prepared() {
@@ -134,10 +143,34 @@ private:
         std::future<QImage> decoded;
     };
 
+    void run() {
+#ifdef Q_OS_LINUX
+        // Named for the debugger, top and the sanitizers' reports.
+        pthread_setname_np(pthread_self(), "pictures");
+#endif
+        for (;;) {
+            std::function<void()> step;
+            {
+                std::unique_lock lock(mutex_);
+                asked_.wait(lock, [this] { return !steps_.empty() || ending_; });
+                if (steps_.empty()) {
+                    return;
+                }
+                step = std::move(steps_.front());
+                steps_.pop_front();
+            }
+            step();
+        }
+    }
+
     // Only the thread that asks and takes touches these.
     std::map<QString, Waiting> waiting_;
-    std::unique_ptr<QThread> thread_;
-    std::unique_ptr<QObject> worker_;
+    std::thread thread_;
+    // Shared with the picture thread.
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::deque<std::function<void()>> steps_;
+    bool ending_ = false;
 };
 
 }  // namespace
