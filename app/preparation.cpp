@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/preparation.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -15,21 +14,21 @@
 namespace preparation {
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes the resources hold (assets/pictures.qrc); the 32 has an "@2x" for scaled screens.
+// The desktop entry's other sizes are installed as files, for the desktop's own use.
+constexpr int kIconSizes[] = {16, 32, 256};
 
-QString iconFile(int size) {
-    return QStringLiteral(":/icons/morrowmark-%1.png").arg(size);
-}
+}  // namespace
 
 QStringList iconFiles() {
     QStringList files;
     for (const int size : kIconSizes) {
-        if (QFile::exists(iconFile(size))) {
-            files << iconFile(size);
-        }
+        files << QStringLiteral(":/icons/morrowmark-%1.png").arg(size);
     }
     return files;
 }
+
+namespace {
 
 void drawOffScreen(QWidget& page, QSize size) {
     const qreal ratio = page.devicePixelRatioF();
@@ -46,17 +45,23 @@ void beforeSplash() {
 
 void whileSplashWaits(QWidget& splash) {
     platform::onFirstPaint(splash, [&splash] {
-        platform::preparePictures(QStringList{frmCalculator::pagePicture(0)} << iconFiles(),
-                                  splash.devicePixelRatioF());
+        const qreal ratio = splash.devicePixelRatioF();
+        platform::preparePictures(QStringList{frmCalculator::pagePicture(0)} << iconFiles(), ratio);
+        // The icon keeps its plain pictures beside the scaled screen's: the window manager asks
+        // for each size at ratio 1 too.
+        platform::preparePictures(iconFiles(), 1.0);
         platform::prepareImagePlugins();
         platform::warmFontsInTurns(splash, frmCalculator::designFonts());
     });
 }
 
-QIcon programIcon() {
+QIcon programIcon(qreal devicePixelRatio) {
     QIcon icon;
     for (const QString& file : iconFiles()) {
         icon.addPixmap(QPixmap::fromImage(platform::takePicture(file, 1.0)));
+        if (platform::pictureFile(file, devicePixelRatio) != file) {
+            icon.addPixmap(QPixmap::fromImage(platform::takePicture(file, devicePixelRatio)));
+        }
     }
     return icon;
 }

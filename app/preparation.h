@@ -8,8 +8,9 @@
 //    its fonts, the longest step of its building. The JPEG reader is named outright, so that no
 //    other image plugin loads. With step 3, the splash went from 102.7 M to 94.3 M.
 // 2. At the splash's first paint, not before, where it would compete with the splash's own:
-//    - on the picture thread, the first page's picture, the icon in its six sizes, and then every
-//      image plugin, which the main window's menu bar loads when it asks the style for an icon;
+//    - on the picture thread, the first page's picture, the icon in each of its sizes (at the
+//      screen's ratio and at ratio 1), and then every image plugin, which the main window's menu
+//      bar loads when it asks the style for an icon;
 //    - on the main thread, one font per turn of the event loop so that a key pressed meanwhile
 //      waits for one font at most: the main window's fonts opened and their glyphs drawn off the
 //      screen. 12.9 M less after the key.
@@ -38,6 +39,8 @@
 // fontEnginesAreKeptPerThread). Pictures have no such tie and are decoded on a thread of their own.
 #pragma once
 
+#include <QStringList>
+
 class QIcon;
 class QWidget;
 class frmCalculator;
@@ -48,8 +51,11 @@ namespace preparation {
 void beforeSplash();
 // Step 2: call once the splash is built, before it is shown.
 void whileSplashWaits(QWidget& splash);
-// Step 3: the program's icon, to set before the main window first shows.
-QIcon programIcon();
+// Step 3: the program's icon, to set before the main window first shows: every size at ratio 1,
+// and the pictures drawn for a screen of this ratio where there are any.
+QIcon programIcon(qreal devicePixelRatio);
+// The icon's pictures, one a size, as the resources hold them.
+QStringList iconFiles();
 // Step 4: call once a main window is built, before it is shown. Windows it is rebuilt into by
 // Start Over are prepared the same way.
 void beforeFirstCalculate(frmCalculator& window);

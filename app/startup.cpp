@@ -18,7 +18,7 @@ frmSplash& openSplash(CalculatorState& state) {
         auto* calculator = new frmCalculator(state);
         calculator->setAttribute(Qt::WA_DeleteOnClose);
         if (QApplication::windowIcon().isNull()) {
-            QApplication::setWindowIcon(preparation::programIcon());
+            QApplication::setWindowIcon(preparation::programIcon(calculator->devicePixelRatioF()));
         }
         preparation::beforeFirstCalculate(*calculator);
         platform::replaceWindow(*splash, *calculator);

@@ -7,11 +7,19 @@
 #include <QImageReader>
 #include <QWidget>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 namespace platform {
 namespace {
@@ -30,70 +38,74 @@ QString fileFor(const QString& path, qreal devicePixelRatio) {
     return path;
 }
 
-QImage decode(const QString& path, qreal devicePixelRatio) {
+QImage decode(const QString& file) {
     // Told the format by the name alone, the reader loads no plugin but the one it needs (none
     // for a PNG); guessing, it would load every image plugin to ask each. It takes the ratio from
     // an "@2x" in the file name. (Qt behaviour test:
     // aNamedReaderLoadsOnlyItsPluginButAMenuBarLoadsThemAll.)
-    const QString file = fileFor(path, devicePixelRatio);
     QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
-// One picture asked for ahead. Whoever claims it first decodes it: the background thread in its
+// One picture asked for ahead. Whoever claims it first decodes it: the picture thread in its
 // turn, or the window that takes it before then, which the thread then skips.
 struct Order {
-    QString path;
-    qreal devicePixelRatio = 1.0;
+    QString file;
     std::atomic_flag claimed;
     std::promise<QImage> decoded;
 };
 
 class Prepared {
 public:
-    ~Prepared() { wait(); }
+    ~Prepared() { end(); }
 
     void start(const QStringList& paths, qreal devicePixelRatio) {
         std::vector<std::shared_ptr<Order>> orders;
         for (const QString& path : paths) {
+            // Kept under the file the ratio picks, so that a take at a ratio that picks another
+            // file ("@2x" or not) never gets this one. A file already waiting is decoded once.
+            QString file = fileFor(path, devicePixelRatio);
+            if (waiting_.contains(file)) {
+                continue;
+            }
             auto order = std::make_shared<Order>();
-            order->path = path;
-            order->devicePixelRatio = devicePixelRatio;
-            waiting_.insert_or_assign(path, Waiting{order, order->decoded.get_future()});
+            order->file = std::move(file);
+            waiting_.emplace(order->file, Waiting{order, order->decoded.get_future()});
             orders.push_back(std::move(order));
         }
         then([orders = std::move(orders)]() mutable {
             for (const std::shared_ptr<Order>& order : orders) {
                 if (!order->claimed.test_and_set()) {
-                    order->decoded.set_value(decode(order->path, order->devicePixelRatio));
+                    order->decoded.set_value(decode(order->file));
                 }
             }
-            // The step is kept with the thread's result; what it decoded is not.
+            // Each decoded picture is held by its future alone, not by the step too.
             orders.clear();
         });
     }
 
-    // Runs step on a background thread after every step asked for before it.
+    // Runs step on the picture thread after every step asked for before it.
     void then(std::function<void()> step) {
-        // The steps use Qt's image plugins, which go with the application object: a program
-        // ended while one still runs must wait for it then, not at its very end.
-        if (!waitsAtQuit_ && QCoreApplication::instance() != nullptr) {
-            qAddPostRoutine([] { prepared().wait(); });
-            waitsAtQuit_ = true;
-        }
-        last_ = std::async(std::launch::async, [before = std::move(last_), step = std::move(step)] {
-            if (before.valid()) {
-                before.wait();
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { run(); });
+            // The steps use Qt's image plugins, which go with the application object: the thread
+            // ends with it, not at the program's very end, where no thread may still be running.
+            if (QCoreApplication::instance() != nullptr) {
+                qAddPostRoutine([] { prepared().end(); });
             }
-            step();
-        });
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            steps_.push_back(std::move(step));
+        }
+        asked_.notify_one();
     }
 
     // The prepared picture, or a null future when it was not asked for; a picture not yet begun
     // is claimed, and the caller decodes it.
-    std::future<QImage> take(const QString& path) {
-        const auto found = waiting_.find(path);
+    std::future<QImage> take(const QString& file) {
+        const auto found = waiting_.find(file);
         if (found == waiting_.end()) {
             return {};
         }
@@ -105,10 +117,19 @@ public:
         return std::move(waiting.decoded);
     }
 
-    void wait() {
-        if (last_.valid()) {
-            last_.wait();
+    // Lets the thread finish every step asked of it, then ends it: joined, it is gone, not only
+    // done. A later step starts another.
+    void end() {
+        if (!thread_.joinable()) {
+            return;
         }
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        asked_.notify_one();
+        thread_.join();
+        ending_ = false;
     }
 
     static Prepared& prepared() {
@@ -122,10 +143,34 @@ private:
         std::future<QImage> decoded;
     };
 
-    bool waitsAtQuit_ = false;
-    // Only the thread that asks and takes touches this.
+    void run() {
+#ifdef Q_OS_LINUX
+        // Named for the debugger, top and the sanitizers' reports.
+        pthread_setname_np(pthread_self(), "pictures");
+#endif
+        for (;;) {
+            std::function<void()> step;
+            {
+                std::unique_lock lock(mutex_);
+                asked_.wait(lock, [this] { return !steps_.empty() || ending_; });
+                if (steps_.empty()) {
+                    return;
+                }
+                step = std::move(steps_.front());
+                steps_.pop_front();
+            }
+            step();
+        }
+    }
+
+    // Only the thread that asks and takes touches these.
     std::map<QString, Waiting> waiting_;
-    std::future<void> last_;
+    std::thread thread_;
+    // Shared with the picture thread.
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::deque<std::function<void()>> steps_;
+    bool ending_ = false;
 };
 
 }  // namespace
@@ -139,11 +184,20 @@ void prepareImagePlugins() {
     Prepared::prepared().then([] { QImageReader::supportedImageFormats(); });
 }
 
+void finishPreparing() {
+    Prepared::prepared().end();
+}
+
 QImage takePicture(const QString& path, qreal devicePixelRatio) {
-    if (std::future<QImage> prepared = Prepared::prepared().take(path); prepared.valid()) {
+    const QString file = fileFor(path, devicePixelRatio);
+    if (std::future<QImage> prepared = Prepared::prepared().take(file); prepared.valid()) {
         return prepared.get();
     }
-    return decode(path, devicePixelRatio);
+    return decode(file);
+}
+
+QString pictureFile(const QString& path, qreal devicePixelRatio) {
+    return fileFor(path, devicePixelRatio);
 }
 
 QPixmap takePixmap(const QString& path, const QWidget& shownOn) {

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the steps that build and try the Debian package (30-debian-package.sh,
-# 35-autopkgtest.sh, 36-reproducible.sh). Everything lives under build/debian: the build root's
+# 35-autopkgtest.sh, 36-reproducible.sh), after common.sh. Everything lives under build/debian: the build root's
 # tarball, the source package made from the checked-out commit, and each build's output.
 # The caller has cd'ed to the top of the repository.
 
@@ -13,6 +13,8 @@ debian_source_dir="$debian_dir/source"
 debian_build_output="$debian_dir/packages"
 debian_version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
 debian_upstream_version="${debian_version%-*}"
+debian_deb="$debian_build_output/morrowmark_${debian_version}_amd64.deb"
+debian_built_dsc="$debian_build_output/morrowmark_$debian_version.dsc"
 
 debian_tools() {
     tools/setup sbuild mmdebstrap uidmap debhelper devscripts lintian autopkgtest \

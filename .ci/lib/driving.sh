@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the steps that drive a real program on a display, after waiting.sh: the processes
-# the step starts and ends, how a failure is reported, the program's windows and screenshots.
+# Sourced by the steps that drive a real program on a display, after common.sh and waiting.sh: the
+# processes the step starts and ends, how a failure is reported, the program's windows and
+# screenshots, passing the splash, and reading a window by OCR.
 # The step sets work (a folder of its own, removed at the end) and shots (where screenshots go),
 # and defines program_windows, which lists the program's visible windows one id a line. It may
 # set app_pid (the program, watched by the waits), logs (files whose end a failure shows) and
@@ -28,6 +29,14 @@ stop_all() {
     pids=()
 }
 
+# The windows that open beside the main window from its File menu once a deathday is shown, one a
+# line: the title, the File menu's access letter, the window's own shortcut and the screenshot's
+# name. Each must take the keyboard as it opens, stay out of the task bar and close on Escape;
+# the end-to-end and window-manager steps open each one both ways.
+companion_windows=(
+    "Why This Day?|w|F3|why-this-day"
+)
+
 # Set as the EXIT trap: ends what the step started and removes its folder, keeping its status.
 cleanup() {
     local status=$?
@@ -36,7 +45,8 @@ cleanup() {
     exit "$status"
 }
 
-# Says what failed, keeps the screen as it was and shows the end of each log, then ends the step.
+# Says what failed, keeps the screen as it was and shows the end of each log, then ends the step:
+# common.sh's fail, with more shown.
 fail() {
     local log
     echo "FAIL${failure_case:+ [$failure_case]}: $*" >&2
@@ -75,6 +85,37 @@ titled() {
     [ -n "$found" ]
 }
 gone() { ! program_windows | grep -qx "$1"; }
+
+# The splash of a program just started: found, painted and at rest, kept as the screenshot $1.
+# Sets splash.
+splash_shown() {
+    wait_for "the splash" new_window ""
+    splash=$found
+    wait_for "the splash to be painted" painted "$splash"
+    shot_when_still "$1"
+}
+# A key on the splash, as a user goes on: the splash closes, and the main window that opens in its
+# place, in main, gets the keyboard.
+past_splash() {
+    focus "$splash"
+    xdotool key x
+    wait_for "the splash to close" gone "$splash"
+    wait_for "the main window" titled '^Morrowmark$'
+    main=$found
+    focus "$main"
+}
+
+# The words tesseract reads in the window $1, scaled up three times so small type reads well.
+read_window() {
+    import -window "$1" -resize 300% -colorspace Gray "$work/read.png"
+    tesseract "$work/read.png" - 2>/dev/null | tr -s ' \n' ' '
+}
+shows_words() { grep -qF "$2" <<<"$(read_window "$1")"; }
+expect_words() {
+    local words
+    words=$(read_window "$1")
+    grep -qF "$2" <<<"$words" || fail "expected \"$2\" on screen; read: $words"
+}
 
 # The whole screen as $shots/NAME.png, which later changes are measured against.
 shot() {

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the steps that drive a real program: waiting for something with a time limit, and an
-# Xvfb server of the step's own. The step sets step_timeout (seconds any one wait may take) and
-# defines fail MESSAGE (how it reports and what it keeps); it may define still_running, which
-# stops a wait as soon as the step's program has ended.
+# Sourced by the steps that drive a real program, after common.sh, and by the tests that need an X
+# server of their own (tests/platform/on_own_xvfb.sh): waiting for something with a time limit, and
+# an Xvfb server of one's own. The caller sets step_timeout (seconds any one wait may take); it may
+# define still_running, which stops a wait as soon as the caller's program has ended. A wait that
+# gives up calls fail.
 
 # Runs the command that follows every tenth of a second until it succeeds or the step times out.
 wait_for() {

@@ -13,14 +13,11 @@
 #   .ci/steps/30-debian-package.sh       (as root)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source .ci/lib/common.sh
 source .ci/lib/debian.sh
 
 debian_tools man-db
 phase_start=$SECONDS
-phase() {
-    echo "-- $1: $((SECONDS - phase_start)) s"
-    phase_start=$SECONDS
-}
 
 debian_build_root --fresh
 phase "build root"
@@ -28,17 +25,15 @@ debian_source_package
 debian_sbuild "$debian_build_output" --source
 phase "source and binary packages built in the clean root"
 
-deb="$debian_build_output/morrowmark_${debian_version}_amd64.deb"
-dsc="$debian_build_output/morrowmark_$debian_version.dsc"
+deb=$debian_deb
+dsc=$debian_built_dsc
 artifacts="$debian_dir/ci-artifacts"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
 dpkg-deb --contents "$deb" | tee "$artifacts/package-contents.txt"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
+# Every check below runs, and the step fails at the end if any found a fault.
 # Package names of a relation field, one a line, versions and alternatives dropped.
 names() { dpkg-deb --field "$deb" "$1" | sed 's/ *([^)]*)//g; s/ *|[^,]*//g; s/, */\n/g'; }
 depends=$(names Depends)
@@ -46,15 +41,15 @@ depends=$(names Depends)
 # libcups, opened at the first print, and the fonts the windows ask for by family name must come
 # along, and nothing the program does not use.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libcups2 libstdc++6 fonts-liberation; do
-    grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(tr '\n' ' ' <<<"$depends")"
+    grep -qxF "$needed" <<<"$depends" || flaw "Depends lacks $needed: $(tr '\n' ' ' <<<"$depends")"
 done
 if grep -qxF fonts-dejavu-core <<<"$depends"; then
-    fail "Depends has fonts-dejavu-core, which no window asks for"
+    flaw "Depends has fonts-dejavu-core, which no window asks for"
 fi
-[ "$(names Suggests)" = cups ] || fail "Suggests is '$(names Suggests)', not cups"
-[ "$(names Recommends)" = qt6-wayland ] || fail "Recommends is '$(names Recommends)', not qt6-wayland"
-[ "$(dpkg-deb --field "$deb" Section)" = misc ] || fail "Section is $(dpkg-deb --field "$deb" Section)"
-[ -n "$(dpkg-deb --field "$deb" Homepage)" ] || fail "no Homepage"
+[ "$(names Suggests)" = cups ] || flaw "Suggests is '$(names Suggests)', not cups"
+[ "$(names Recommends)" = qt6-wayland ] || flaw "Recommends is '$(names Recommends)', not qt6-wayland"
+[ "$(dpkg-deb --field "$deb" Section)" = misc ] || flaw "Section is $(dpkg-deb --field "$deb" Section)"
+[ -n "$(dpkg-deb --field "$deb" Homepage)" ] || flaw "no Homepage"
 
 app_id=com.example.morrowmark
 for path in \
@@ -71,7 +66,7 @@ for path in \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
     awk '{ print $6 }' "$artifacts/package-contents.txt" | grep -qxF "$path" ||
-        fail "the package lacks $path"
+        flaw "the package lacks $path"
 done
 
 # `man morrowmark` as a user would type it, against the package's own files.
@@ -80,19 +75,17 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "$deb" "$unpacked"
 if ! MANPATH="$unpacked/usr/share/man" MANWIDTH=80 man morrowmark >"$artifacts/manual-page.txt" 2>&1 ||
     ! grep -q "predict the day you will die" "$artifacts/manual-page.txt"; then
-    fail "man morrowmark does not show the manual page: $(head -n3 "$artifacts/manual-page.txt")"
+    flaw "man morrowmark does not show the manual page: $(head -n3 "$artifacts/manual-page.txt")"
 fi
 
 # Every tag is listed with its explanation, informational and pedantic ones too; errors and
 # warnings fail the step.
 if ! lintian --fail-on error,warning --pedantic --display-info --info --tag-display-limit 0 "$dsc" "$deb" \
     >"$artifacts/lintian.txt" 2>&1; then
-    fail "lintian found errors or warnings (below)"
+    flaw "lintian found errors or warnings (below)"
 fi
 cat "$artifacts/lintian.txt"
 phase "package checked"
 
-if ((failures)); then
-    exit 1
-fi
+end_if_flawed
 echo "package: $deb and $dsc built in a clean root and checked; lintian found no error or warning"

@@ -11,11 +11,12 @@
 #   .ci/steps/35-autopkgtest.sh          (as root)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source .ci/lib/common.sh
 source .ci/lib/debian.sh
 
 debian_tools
-deb="$debian_build_output/morrowmark_${debian_version}_amd64.deb"
-dsc="$debian_build_output/morrowmark_$debian_version.dsc"
+deb=$debian_deb
+dsc=$debian_built_dsc
 [ -f "$deb" ] && [ -f "$dsc" ] || bash .ci/steps/30-debian-package.sh
 debian_build_root
 

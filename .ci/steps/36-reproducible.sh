@@ -22,13 +22,14 @@
 #   .ci/steps/36-reproducible.sh         (as root)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source .ci/lib/common.sh
 source .ci/lib/debian.sh
 
 debian_tools
-first="$debian_build_output/morrowmark_${debian_version}_amd64.deb"
+first=$debian_deb
 [ -f "$first" ] || bash .ci/steps/30-debian-package.sh
 debian_build_root
-debian_dsc="$debian_build_output/morrowmark_$debian_version.dsc"
+debian_dsc=$debian_built_dsc
 
 config=$(mktemp)
 trap 'rm -f "$config"' EXIT
@@ -47,7 +48,7 @@ $unshare_tmpdir_template = '/dev/shm/sbuild.XXXXXXXXXX';
 PERL
 
 second_output="$debian_dir/second-build"
-started=$SECONDS
+phase_start=$SECONDS
 (
     umask 0002
     SBUILD_CONFIG="$config" DEB_BUILD_OPTIONS=nocheck debian_sbuild "$second_output" \
@@ -57,7 +58,7 @@ started=$SECONDS
         --starting-build-commands="echo /usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 >/etc/ld.so.preload" \
         --starting-build-commands="date"
 )
-echo "-- second build: $((SECONDS - started)) s"
+phase "second build"
 second="$second_output/$(basename "$first")"
 
 report="$debian_dir/diffoscope.txt"

@@ -19,13 +19,9 @@ cd "$(dirname "$0")/../.."
 build=build/windows
 shots=$build/screens
 step_timeout=60 # seconds any one wait may take; Wine starts programs slowly
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
-phase_start=$SECONDS
-phase() {
-    echo "-- $1: $((SECONDS - phase_start)) s"
-    phase_start=$SECONDS
-}
+source .ci/lib/common.sh
+source .ci/lib/waiting.sh
+source .ci/lib/driving.sh
 
 # wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
 # symbol font Wine's own title bars and message boxes use.
@@ -94,24 +90,6 @@ end_wine() {
     wineserver -w
     wait_for "the program's windows to close" eval '[ -z "$(program_windows)" ]'
 }
-# The words tesseract reads in the window $1, scaled up three times so small type reads well.
-read_window() {
-    import -window "$1" -resize 300% -colorspace Gray "$work/read.png"
-    tesseract "$work/read.png" - 2>/dev/null | tr -s ' \n' ' '
-}
-shows_words() { grep -qF "$2" <<<"$(read_window "$1")"; }
-expect_words() {
-    local words
-    words=$(read_window "$1")
-    grep -qF "$2" <<<"$words" || fail "expected \"$2\" on screen; read: $words"
-}
-# The splash of a program just started: found, painted, and kept as the screenshot $1.
-splash_shown() {
-    wait_for "the splash" new_window ""
-    splash=$found
-    wait_for "the splash to be painted" painted "$splash"
-    shot_when_still "$1"
-}
 
 # Qt's default Windows font engine under Wine leaves out some letters of Liberation Sans ("!" and
 # "I"); FreeType, which Wine itself uses, draws them all.
@@ -119,12 +97,7 @@ program="$build/app/morrowmark.exe"
 wine "$program" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
 
 splash_shown splash
-focus "$splash"
-xdotool key x
-wait_for "the splash to close" gone "$splash"
-wait_for "the main window" titled '^Morrowmark$'
-main=$found
-focus "$main"
+past_splash
 wait_for "the main window to be painted" screen_changed
 shot_when_still birthday
 # Each of the first three F2 turns the page; the fourth calculates, and the results page keeps
@@ -225,20 +198,17 @@ report_difference() {
     echo "diffoscope ($3):" >&2
     head -n 300 "$3" >&2
 }
-differing=0
 if ! cmp -s "$build/app/morrowmark.exe" "$again/app/morrowmark.exe"; then
-    differing=1
-    echo "FAIL: morrowmark.exe differs between $build and $again" >&2
+    flaw "morrowmark.exe differs between $build and $again"
     report_difference "$build/app/morrowmark.exe" "$again/app/morrowmark.exe" "$build/diffoscope-program.txt"
 fi
 if ! cmp -s "$installer" "$again/$(basename "$installer")"; then
-    differing=1
     # The installer's own bytes are compressed: what it holds, unpacked, shows which file differs.
-    echo "FAIL: the installer differs between $build and $again" >&2
+    flaw "the installer differs between $build and $again"
     7z x -o"$work/first" "$installer" >/dev/null
     7z x -o"$work/again" "$again/$(basename "$installer")" >/dev/null
     report_difference "$work/first" "$work/again" "$build/diffoscope-installer-contents.txt"
 fi
-((differing == 0)) || exit 1
+end_if_flawed
 phase "built again in $again: the program and the installer byte for byte the same"
 echo "PASS: the Windows program under Wine; screenshots in $shots/"

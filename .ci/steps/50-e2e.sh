@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # End to end: the real program under its own Xvfb server, driven only by keystrokes as a user
 # would: a key on the splash, a sex typed in lower case, the pages with Next (Alt+N) and F2,
-# Calculate, a figure reached with Tab, Print with no printer set up (declining the PDF, then
+# Calculate, a figure reached with Tab, each companion window of the File menu (driving.sh) opened
+# from the menu and by its shortcut, Print with no printer set up (declining the PDF, then
 # saving it, which must keep nothing in the home folder), Help (which has no window icon),
 # About > System Info on a GNOME session, Start Over, and File > Exit. The program has to stay
 # alive until Exit and end with status 0. Screenshots of every step are kept in build/e2e/.
@@ -14,13 +15,11 @@ cd "$(dirname "$0")/../.."
 program=${1:-build/debug/app/morrowmark}
 shots=build/e2e
 step_timeout=20 # seconds any one wait may take
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
+source .ci/lib/common.sh
+source .ci/lib/waiting.sh
+source .ci/lib/driving.sh
 
-if [ ! -x "$program" ]; then
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug --target morrowmark
-fi
+build_if_missing "$program"
 for tool in Xvfb xdotool xprop import compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (tools/setup)"; exit 1; }
 done
@@ -64,17 +63,8 @@ other_main_titled() {
 
 run_start=$SECONDS
 
-wait_for "the splash" new_window ""
-splash=$found
-sleep 0.3
-shot 01-splash
-focus "$splash"
-xdotool key x
-wait_for "the splash to close" gone "$splash"
-
-wait_for "the main window" titled '^Morrowmark$'
-main=$found
-focus "$main"
+splash_shown 01-splash
+past_splash
 shot_after_change 02-birthday
 
 # The sex typed in lower case shows as typed while in its box and as the entry once left.
@@ -98,6 +88,32 @@ xdotool key Tab
 shot_after_change 06a-deathday-figure
 xdotool key shift+Tab
 shot_after_change 06b-deathday-back-to-tabs
+
+# Each companion window takes the keyboard as it opens, with no window manager to give it, asks
+# to stay out of the task bar, and closes on Escape.
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+for companion in "${companion_windows[@]}"; do
+    IFS='|' read -r title letter shortcut name <<<"$companion"
+    for opened_by in menu "$shortcut"; do
+        focus "$main"
+        if [ "$opened_by" = menu ]; then
+            xdotool key alt+f
+            shot_after_change "06c-file-menu-$name"
+            xdotool key "$letter"
+        else
+            xdotool key "$shortcut"
+        fi
+        wait_for "$title (opened by $opened_by)" titled "^$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$title")\$"
+        companion_id=$found
+        wait_for "$title to have the keyboard (opened by $opened_by)" has_keyboard "$companion_id"
+        xprop -id "$companion_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+            fail "$title is not kept out of the task bar"
+        [ "$opened_by" != menu ] || shot_when_still "06d-$name" "$companion_id"
+        xdotool key Escape
+        wait_for "$title to close on Escape" gone "$companion_id"
+    done
+done
+focus "$main" # no window manager hands the keyboard back
 
 # Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
@@ -183,14 +199,12 @@ xdotool key alt+f
 shot_after_change 10-file-menu
 xdotool key x
 
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-for ((i = 0; i < step_timeout * 10; i++)); do
-    ended && break
-    sleep 0.1
-done
-ended || fail "the program did not end after File > Exit"
-status=0
-wait "$app_pid" || status=$?
+# From here the program is meant to end: the waits no longer watch it.
+exiting=$app_pid
 app_pid=""
+ended() { ! kill -0 "$exiting" 2>/dev/null; }
+wait_for "the program to end after File > Exit" ended
+status=0
+wait "$exiting" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS: end-to-end run in $((SECONDS - run_start)) s; screenshots in $shots/"

@@ -4,27 +4,29 @@
 # xfwm4, weston running X11 programs through XWayland, and weston with the program as a native
 # Wayland client, the real program runs on a private Xvfb server (weston inside it, on its X11
 # backend) and gets real key events from xdotool. The splash must take the key that opens the
-# main window; About, Help and the print window must have the keyboard when they open, shown by
-# the window that holds the focus and by keys that only they answer (Escape closes About, Enter
-# Help's focused OK button). On X11 these windows must also ask to stay out of the task bar.
+# main window; About, Help, the companion windows of the File menu (driving.sh) and the print
+# window must have the keyboard when they open, shown by the window that holds the focus and by
+# keys that only they answer (Escape closes About and the companions, Enter Help's focused OK
+# button). On X11 these windows must also ask to stay out of the task bar.
 #
-#   .ci/steps/60-window-managers.sh [PROGRAM]    default build/debug/app/morrowmark
+#   .ci/steps/60-window-managers.sh [PROGRAM [CASE...]]
+#       PROGRAM defaults to build/debug/app/morrowmark; CASE to every one of no-wm, openbox, xfwm4,
+#       weston-xwayland and weston-wayland.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 tools/setup openbox xfwm4 weston xwayland qt6-wayland x11-utils
 
+step_timeout=20 # seconds any one wait may take
+source .ci/lib/common.sh
+source .ci/lib/waiting.sh
+source .ci/lib/driving.sh
+
 program=$(realpath -m "${1:-build/debug/app/morrowmark}")
-if [ ! -x "$program" ]; then
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug --target morrowmark
-fi
+build_if_missing "$program"
 shots=build/window-managers
 rm -rf "$shots"
 mkdir -p "$shots"
-step_timeout=20 # seconds any one wait may take
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/waiting.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/driving.sh"
 
 work=$(mktemp -d)
 logs=("$work/app.log" "$work/wm.log" "$work/weston.log" "$work/xvfb.log")
@@ -93,18 +95,53 @@ out_of_task_bar() {
         fail "window $id (${focused#*	}) is not kept out of the task bar"
 }
 
+not_viewable() { ! DISPLAY=$app_display xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
 # Real key events, into the server that the window manager reads.
 key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
 
+# Opens a menu by its access key ($1, as alt+h) the way a user does, holding the keys until the
+# menu is open. weston grants a menu's grab only for the newest input event it has sent: a key let
+# go before the program asks for the grab, which on a busy machine takes longer than the 80 ms
+# between xdotool's keys, makes weston refuse the grab and close the menu at once
+# (xdg_popup.popup_done), and the key meant for the menu goes to the window instead.
+open_menu() {
+    if [ "$platform" != wayland ]; then
+        key "$1"
+        return
+    fi
+    local from
+    from=$(($(wc -l <"$work/app.log") + 1))
+    DISPLAY=$outer xdotool keydown --delay 80 "$1"
+    wait_for "the menu to open ($1)" menu_open "$from"
+    DISPLAY=$outer xdotool keyup --delay 80 "$1"
+}
+# A menu opened since line $1 of the program's protocol log is on the screen: weston configured
+# it (a configure the program handled, not one it discarded) and has not taken it back.
+menu_open() {
+    tail -n +"$1" "$work/app.log" | awk '
+        /xdg_popup@[0-9]+\.configure\(/ && !/discarded/ { open = 1 }
+        /xdg_popup@[0-9]+\.popup_done\(/ { open = 0 }
+        END { exit !open }'
+}
 
 wm_running() { DISPLAY=$outer xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Something listens on the Unix socket $1.
+accepts_clients() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' "$1" 2>/dev/null
+}
 
 start_weston() {
     local socket="mm-wm-$$"
     DISPLAY=$outer weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
         --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
     started $!
-    wait_for "weston" grep -q 'window id' "$work/weston.log"
+    wait_for "weston's window" grep -q 'window id' "$work/weston.log"
+    # weston opens its window on the outer server before it listens for Wayland clients: a
+    # program started on the window alone could find no socket yet, and end at once ("Failed
+    # to create wl_display").
+    wait_for "weston to take Wayland clients" accepts_clients "$XDG_RUNTIME_DIR/$socket"
     # Keys typed on the outer server reach weston only while its window has the focus there.
     local window
     window=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
@@ -155,7 +192,8 @@ run_case() {
     env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
         DISPLAY="$app_display" QT_QPA_PLATFORM=$platform WAYLAND_DEBUG=1 \
         "$program" >"$work/app.log" 2>&1 &
-    started $!
+    app_pid=$! # a program that ends fails the wait under way at once
+    started "$app_pid"
 
     wait_for "the splash to have the keyboard" focus_is Morrowmark
     splash=${focused%%	*}
@@ -165,7 +203,8 @@ run_case() {
     wait_for "the main window to have the keyboard" focus_is Morrowmark "$splash"
     main=${focused%%	*}
 
-    key alt+h a
+    open_menu alt+h
+    key a
     wait_for "About to have the keyboard" focus_is "About Morrowmark"
     out_of_task_bar
     DISPLAY=$outer import -window root "$shots/$case_name-about.png"
@@ -173,20 +212,40 @@ run_case() {
     wait_for "About to close on Escape" focus_left "About Morrowmark"
     back_to_main
 
-    key alt+h h
+    open_menu alt+h
+    key h
     wait_for "Help to have the keyboard" focus_is "Dialog Caption"
     out_of_task_bar
     key Return
     wait_for "Help to close on Enter" focus_left "Dialog Caption"
     back_to_main
 
-    # Through the pages to the results, then Print.
+    # Through the pages to the results; then each companion window, from the File menu and by
+    # its shortcut; then Print.
     key alt+n F2 alt+n alt+c
     sleep 0.5
+    local companion title letter shortcut name
+    for companion in "${companion_windows[@]}"; do
+        IFS='|' read -r title letter shortcut name <<<"$companion"
+        open_menu alt+f
+        key "$letter"
+        wait_for "$title to have the keyboard" focus_is "$title"
+        out_of_task_bar
+        DISPLAY=$outer import -window root "$shots/$case_name-$name.png"
+        key Escape
+        wait_for "$title to close on Escape" focus_left "$title"
+        back_to_main
+        key "$shortcut"
+        wait_for "$title to have the keyboard by $shortcut" focus_is "$title"
+        key Escape
+        wait_for "$title to close on Escape" focus_left "$title"
+        back_to_main
+    done
     local before_print
     before_print=$(wc -l <"$work/app.log")
     key ctrl+p
     wait_for "the question about saving a PDF" focus_is Morrowmark "$main"
+    local question=${focused%%	*}
     if [ "$platform" = wayland ]; then
         # The print window had the keyboard when it opened, before the question took it.
         tail -n +"$before_print" "$work/app.log" | awk '
@@ -202,6 +261,9 @@ run_case() {
         # Chosen as from a task bar, the print window takes the keyboard. (Without a window
         # manager nothing chooses; there it takes the keyboard as it opens, as About and Help
         # do.)
+        # Only once the question has gone: the window manager hands the keyboard back to the
+        # main window as it closes, and a print window chosen before then loses it again.
+        wait_for "the question to close" not_viewable "$question"
         local print
         wait_for "the print window" eval 'print=$(DISPLAY=$app_display xdotool search --onlyvisible --name "^Your Personal Deathday!$" | head -n1); [ -n "$print" ]'
         DISPLAY=$app_display xdotool windowactivate "$print" 2>/dev/null || true
@@ -210,10 +272,13 @@ run_case() {
     fi
 
     stop_all
+    app_pid=""
     echo "PASS [$case_name] in $((SECONDS - started_at)) s"
 }
 
-for wm in no-wm openbox xfwm4 weston-xwayland weston-wayland; do
+cases=("${@:2}")
+((${#cases[@]})) || cases=(no-wm openbox xfwm4 weston-xwayland weston-wayland)
+for wm in "${cases[@]}"; do
     run_case "$wm"
 done
 echo "PASS: keyboard focus under every window manager; screenshots in $shots/"

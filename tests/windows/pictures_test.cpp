@@ -33,12 +33,14 @@ private slots:
     void theScreensRatioPicksTheFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<bool>("preparedFirst");
+        QTest::addColumn<qreal>("preparedAt");  // 0: not prepared
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("pictureRatio");
         QTest::addColumn<QColor>("colour");
-        for (const bool prepared : {false, true}) {
-            const QByteArray how = prepared ? "prepared, " : "read on the spot, ";
+        for (const qreal prepared : {0.0, 1.0, 2.0}) {
+            const QByteArray how = prepared == 0.0
+                                       ? "read on the spot, "
+                                       : "prepared at ratio " + QByteArray::number(prepared) + ", ";
             QTest::newRow(how + "ratio 1 reads the plain file")
                 << "both.png" << 1.0 << prepared << QSize(4, 6) << 1.0 << QColor(Qt::red);
             QTest::newRow(how + "ratio 2 reads the @2x file")
@@ -50,10 +52,11 @@ private slots:
     void theScreensRatioPicksTheFile() {
         QFETCH(QString, name);
         QFETCH(qreal, ratio);
-        QFETCH(bool, preparedFirst);
+        QFETCH(qreal, preparedAt);
         const QString path = dir_.filePath(name);
-        if (preparedFirst) {
-            platform::preparePictures({path}, ratio);
+        if (preparedAt != 0.0) {
+            platform::preparePictures({path}, preparedAt);
+            platform::finishPreparing();  // decoded ahead, not read on the spot after all
         }
         const QImage image = platform::takePicture(path, ratio);
         QTEST(image.size(), "size");
