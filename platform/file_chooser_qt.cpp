@@ -29,7 +29,11 @@ public:
     QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                            const QString& filter) override {
         keepNoSettings();
-        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+        // Qt's own dialog even where the desktop's could stand in (GTK's through Qt's GTK theme
+        // plugin): GTK's records each saved file in ~/.local/share/recently-used.xbel and keeps
+        // its settings in ~/.config/gtk-3.0, files this program must not leave behind.
+        return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
     }
 };
 

@@ -35,6 +35,7 @@ stop_all() {
 # the end-to-end and window-manager steps open each one both ways.
 companion_windows=(
     "Why This Day?|w|F3|why-this-day"
+    "Life in Weeks|l|F5|life-in-weeks"
 )
 
 # Set as the EXIT trap: ends what the step started and removes its folder, keeping its status.

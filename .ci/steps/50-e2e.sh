@@ -128,7 +128,9 @@ sleep 0.3
 shot 08-print-declined
 
 # Print again, this time saving the PDF through Qt's file dialog: the file appears where it was
-# asked for, and nothing of the dialog's is kept in the home folder.
+# asked for, and nothing of the dialog's is kept in the home folder. The session is GNOME's, so
+# where Qt's GTK theme plugin is installed GTK starts too and makes its own empty folders
+# (~/.config/gtk-3.0, ~/.local/share), as in any GNOME session; a file there would be kept data.
 focus "$main"
 xdotool key ctrl+p
 wait_for "the question about saving a PDF" other_main_titled
@@ -148,7 +150,7 @@ pdf_saved() { [ -s "$work/Deathday.pdf" ]; }
 wait_for "the PDF file" pdf_saved
 sleep 0.3
 shot 08b-pdf-saved
-kept=$(find "$work/home" -mindepth 1)
+kept=$(find "$work/home" -mindepth 1 ! -type d)
 [ -z "$kept" ] || fail "saving the PDF left files in the home folder: $kept"
 
 # Help has no window icon; the main window has the program's.
