@@ -80,8 +80,10 @@ std::int64_t LifeWeeks::boxesOf(WeekKind kind) const {
 }
 
 LifeWeeks WeeksOfLife(const Answers& answers, CalendarDate today) {
-    // The explanation holds the prediction and the changes sorted best first.
-    const Explanation e = ExplainDeathday(answers, today);
+    return WeeksOfLife(ExplainDeathday(answers, today), today);
+}
+
+LifeWeeks WeeksOfLife(const Explanation& e, CalendarDate today) {
     const Prediction& p = e.prediction;
     if (p.Outlived) {
         throw std::invalid_argument("a life already over has no weeks left to draw");

@@ -359,11 +359,16 @@ void frmCalculator::Calculate() {
     ui_->mnuWhy->setEnabled(true);
     ui_->mnuWeeks->setEnabled(true);
     // An open explanation, and an open picture of weeks, follow the latest calculation.
-    if (auto* why = platform::openInstance<frmWhyThisDay>()) {
-        why->setExplanation(mm::ExplainDeathday(answers, today));
-    }
-    if (auto* weeks = platform::openInstance<frmLifeInWeeks>()) {
-        weeks->setLifeWeeks(mm::WeeksOfLife(answers, today));
+    auto* why = platform::openInstance<frmWhyThisDay>();
+    auto* weeks = platform::openInstance<frmLifeInWeeks>();
+    if (why || weeks) {
+        const mm::Explanation explanation = mm::ExplainDeathday(answers, today);
+        if (why) {
+            why->setExplanation(explanation);
+        }
+        if (weeks) {
+            weeks->setLifeWeeks(mm::WeeksOfLife(explanation, today));
+        }
     }
 }
 
