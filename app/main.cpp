@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "engine/app_info.h"
+#include "platform/language.h"
 #include "platform/texts.h"
 #include "windows/main/calculator_state.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
     QFont::insertSubstitution(QStringLiteral("Liberation Serif"),
                               QStringLiteral("Times New Roman"));
+
+    // Before any window: each one takes its texts from the translators as it is built.
+    platform::installLanguage(app, QLocale::system().uiLanguages());
 
     // Outlives every main window: Start Over rebuilds the window but keeps what it remembers.
     CalculatorState state;
