@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFocusFrame>
@@ -31,7 +32,11 @@ public:
         if (t == QAccessible::Name) {
             const QString text = static_cast<QLabel*>(widget())->text();
             const QString caption = widget()->accessibleName();
-            return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
+            //: What a screen reader reads for a figure: %1 its caption, %2 the figure, as in
+            //: "Heart beats you have had: 53,244,001".
+            return caption.isEmpty()
+                       ? text
+                       : QCoreApplication::translate("Figures", "%1: %2").arg(caption, text);
         }
         return QAccessibleWidget::text(t);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/printer.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QSaveFile>
 #include <QWidget>
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 class PdfPrinter final : public Printer {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+
 public:
     explicit PdfPrinter(QString fileName) : fileName_(std::move(fileName)) {}
 
@@ -24,8 +27,7 @@ public:
         }
         if (!pages_->addPage(window)) {
             drop();
-            return fail(
-                QStringLiteral("The file \"%1\" could not take another page.").arg(fileName_));
+            return fail(tr("The file \"%1\" could not take another page.").arg(fileName_));
         }
         return true;
     }
@@ -44,8 +46,8 @@ public:
         if (!finished || !file_->commit()) {
             const QString reason = file_->errorString();
             drop();
-            return fail(
-                QStringLiteral("The file \"%1\" could not be written: %2.").arg(fileName_, reason));
+            //: %2 is the system's reason, such as "No space left on device".
+            return fail(tr("The file \"%1\" could not be written: %2.").arg(fileName_, reason));
         }
         file_.reset();
         return true;
@@ -58,14 +60,14 @@ public:
 private:
     bool beginDocument() {
         if (fileName_.isEmpty()) {
-            return fail(QStringLiteral("No file was given to save the page in."));
+            return fail(tr("No file was given to save the page in."));
         }
         file_ = std::make_unique<QSaveFile>(fileName_);
         if (!file_->open(QIODevice::WriteOnly)) {
             const QString reason = file_->errorString();
             file_.reset();
-            return fail(
-                QStringLiteral("The file \"%1\" could not be made: %2.").arg(fileName_, reason));
+            //: %2 is the system's reason, such as "Permission denied".
+            return fail(tr("The file \"%1\" could not be made: %2.").arg(fileName_, reason));
         }
         pages_ = std::make_unique<PdfPages>(*file_, QPageSize(QPageSize::A4));
         return true;

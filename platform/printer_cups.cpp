@@ -54,9 +54,10 @@ bool serviceUnreachable() {
 }
 
 QString noService() {
-    return QStringLiteral(
-               "The printing service (CUPS) is not running or cannot be reached at "
-               "\"%1\": %2")
+    //: %1 is the print server's name, %2 CUPS' reason, a sentence of its own.
+    return QCoreApplication::translate("Printer",
+                                       "The printing service (CUPS) is not running or cannot be "
+                                       "reached at \"%1\": %2")
         .arg(fromCups(cups::lib().cupsServer()), sentence(lastCupsError()));
 }
 
@@ -109,7 +110,8 @@ QString reasonOf(ipp_t* message, const char* messageName, const char* reasonsNam
     if (reason.isEmpty()) {
         reason = reasonsOf(message, reasonsName);
     }
-    return reason.isEmpty() ? QStringLiteral("CUPS gives no reason.") : sentence(reason);
+    return reason.isEmpty() ? QCoreApplication::translate("Printer", "CUPS gives no reason.")
+                            : sentence(reason);
 }
 
 // The paper the printer has loaded unless the user chose another; A4 when neither is known.
@@ -143,6 +145,8 @@ const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
 // Asks CUPS after one job until it is done with it or the watch time is up, then tells done.
 // Lives on the application, so it goes with it when the program ends while it still watches.
 class JobWatch final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+
 public:
     JobWatch(QByteArray queue, int jobId, std::chrono::milliseconds watchTime,
              std::function<void(const QString&)> done)
@@ -170,11 +174,13 @@ private:
         switch (cups::lib().ippGetInteger(
             cups::lib().ippFindAttribute(job.get(), "job-state", IPP_TAG_ENUM), 0)) {
             case IPP_JSTATE_ABORTED:
-                return finish(QStringLiteral("The printer \"%1\" aborted the job: %2")
+                //: %2 is the printer's last message, a sentence of its own.
+                return finish(tr("The printer \"%1\" aborted the job: %2")
                                   .arg(name, reasonOf(job.get(), "job-printer-state-message",
                                                       "job-state-reasons")));
             case IPP_JSTATE_CANCELED:
-                return finish(QStringLiteral("The job on the printer \"%1\" was cancelled: %2")
+                //: %2 is the printer's last message, a sentence of its own.
+                return finish(tr("The job on the printer \"%1\" was cancelled: %2")
                                   .arg(name, reasonOf(job.get(), "job-printer-state-message",
                                                       "job-state-reasons")));
             case IPP_JSTATE_COMPLETED:
@@ -202,6 +208,8 @@ private:
 };
 
 class CupsPrinter final : public Printer {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+
 public:
     explicit CupsPrinter(std::chrono::milliseconds watchTime) : watchTime_(watchTime) {}
 
@@ -210,7 +218,8 @@ public:
         queue_.clear();
         options_.clear();
         if (!cups::load()) {
-            return fail(QStringLiteral("The printing service (CUPS) cannot be used here: %1")
+            //: %1 is the reason the CUPS library could not be opened.
+            return fail(tr("The printing service (CUPS) cannot be used here: %1")
                             .arg(sentence(QString::fromUtf8(cups::loadError()))));
         }
         cups_dest_t* dests = nullptr;
@@ -225,11 +234,10 @@ public:
         }
         cups::lib().cupsFreeDests(count, dests);
         if (count == 0) {
-            return fail(unreachable ? noService()
-                                    : QStringLiteral("No printer is set up on this computer."));
+            return fail(unreachable ? noService() : tr("No printer is set up on this computer."));
         }
         if (queue_.isEmpty()) {
-            return fail(QStringLiteral("This computer has printers but no default printer."));
+            return fail(tr("This computer has printers but no default printer."));
         }
 
         IppMessage printer =
@@ -251,12 +259,14 @@ public:
         ipp_attribute_t* accepting = cups::lib().ippFindAttribute(
             printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
         if (accepting && !cups::lib().ippGetBoolean(accepting, 0)) {
-            return fail(QStringLiteral("%1 is not accepting jobs: %2").arg(describe(), reason));
+            //: %2 is CUPS' reason, a sentence of its own, such as "Paused."
+            return fail(tr("The printer \"%1\" is not accepting jobs: %2").arg(name(), reason));
         }
         if (cups::lib().ippGetInteger(
                 cups::lib().ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
             IPP_PSTATE_STOPPED) {
-            return fail(QStringLiteral("%1 is stopped: %2").arg(describe(), reason));
+            //: %2 is CUPS' reason, a sentence of its own, such as "Paused."
+            return fail(tr("The printer \"%1\" is stopped: %2").arg(name(), reason));
         }
         pageSize_ = pageSizeFor(chosenMedia(), printer.get());
         checked_ = true;
@@ -280,7 +290,7 @@ public:
             pages_.reset();
             document_.close();
             checked_ = false;
-            return fail(QStringLiteral("The page for %1 could not be made.").arg(describe()));
+            return fail(tr("The page for the printer \"%1\" could not be made.").arg(name()));
         }
         return true;
     }
@@ -299,7 +309,7 @@ public:
         const QByteArray pdf = std::exchange(document_.buffer(), QByteArray());
         checked_ = false;
         if (!finished) {
-            return fail(QStringLiteral("The page for %1 could not be made.").arg(describe()));
+            return fail(tr("The page for the printer \"%1\" could not be made.").arg(name()));
         }
         return submit(pdf);
     }
@@ -366,11 +376,10 @@ private:
         if (serviceUnreachable()) {
             return fail(noService());
         }
+        //: %2 is CUPS' reason, a sentence of its own.
         return fail(
-            QStringLiteral("%1 refused the job: %2").arg(describe(), sentence(lastCupsError())));
+            tr("The printer \"%1\" refused the job: %2").arg(name(), sentence(lastCupsError())));
     }
-
-    QString describe() const { return QStringLiteral("The printer \"%1\"").arg(name()); }
 
     bool fail(const QString& text) {
         error_ = text;

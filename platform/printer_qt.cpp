@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The default printer through Qt's own printing, for systems without CUPS (Windows).
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -11,15 +12,17 @@ namespace platform {
 namespace {
 
 class QtDefaultPrinter final : public Printer {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+
 public:
     bool isReady() override {
         if (!QPrinterInfo::defaultPrinter().isNull()) {
             return true;
         }
         if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            return fail(QStringLiteral("No printer is set up on this computer."));
+            return fail(tr("No printer is set up on this computer."));
         }
-        return fail(QStringLiteral("This computer has printers but no default printer."));
+        return fail(tr("This computer has printers but no default printer."));
     }
     QString name() const override { return QPrinterInfo::defaultPrinter().printerName(); }
 
@@ -33,7 +36,7 @@ public:
             painter_.end();
             printer_.reset();
             pages_ = 0;
-            return fail(QStringLiteral("%1 could not start a new page.").arg(describe()));
+            return fail(tr("The printer \"%1\" could not start a new page.").arg(name()));
         }
         drawWindowImage(painter_, window);
         ++pages_;
@@ -53,7 +56,7 @@ public:
         printer_.reset();
         pages_ = 0;
         if (failed) {
-            return fail(QStringLiteral("%1 did not take the page.").arg(describe()));
+            return fail(tr("The printer \"%1\" did not take the page.").arg(name()));
         }
         return true;
     }
@@ -68,19 +71,16 @@ private:
         // A QPrinter made without a printer quietly becomes a PDF writer with no file to write.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            return isReady() ? fail(QStringLiteral("The default printer could not be found."))
-                             : false;
+            return isReady() ? fail(tr("The default printer could not be found.")) : false;
         }
         printer_ = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
         printer_->setDocName(window.windowTitle());
         if (!painter_.begin(printer_.get())) {
             printer_.reset();
-            return fail(QStringLiteral("%1 could not be opened for printing.").arg(describe()));
+            return fail(tr("The printer \"%1\" could not be opened for printing.").arg(name()));
         }
         return true;
     }
-
-    QString describe() const { return QStringLiteral("The printer \"%1\"").arg(name()); }
 
     bool fail(const QString& text) {
         error_ = text;

@@ -2,6 +2,7 @@
 // The engine's texts as the windows show them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ inline std::string toStdString(const QString& text) {
 // The program's name, as the splash, About, message boxes and the desktop show it.
 inline QString programTitle() {
     return toQString(mm::AppInfo::title);
+}
+
+// "Version 2.0.5", as the splash and About show it.
+inline QString versionText() {
+    //: %1 is the program's version number, such as 2.0.5.
+    return QCoreApplication::translate("Program", "Version %1")
+        .arg(QStringLiteral("%1.%2.%3")
+                 .arg(mm::AppInfo::major)
+                 .arg(mm::AppInfo::minor)
+                 .arg(mm::AppInfo::revision));
 }
 
 }  // namespace platform

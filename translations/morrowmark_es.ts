@@ -2,9 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en_US">
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
+        <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Dialog Caption</source>
+        <extracomment>The Help window&apos;s title.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16,7 +29,112 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>morrowmark.example.com</source>
+        <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
+        <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The file &quot;%1&quot; could not take another page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was given to save the page in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be made: %2.</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUPS gives no reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; aborted the job: %2</source>
+        <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
+        <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing service (CUPS) cannot be used here: %1</source>
+        <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has printers but no default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
+        <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped: %2</source>
+        <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page for the printer &quot;%1&quot; could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job: %2</source>
+        <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default printer could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be opened for printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -29,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>SystemInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
@@ -36,6 +161,24 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
+        <extracomment>Opens the system&apos;s own program that shows the computer&apos;s details.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -500,14 +643,6 @@
     </message>
     <message>
         <source>Predict the day you will die!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>morrowmark.example.com</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morrowmark Software</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -28,18 +28,15 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Dial
 Dialog::~Dialog() = default;
 
 QString Dialog::helpText() {
-    return QStringLiteral(
-               "Your computer must me set to the correct date and time for this program to work "
-               "properly. This program is incompatible with some international versions of "
-               "operating systems because the system calendar is formatted differently. The "
-               "future version will be backwords compatible with both calendar systems. Please "
-               "check for updates.") +
-           QStringLiteral(" If you find any bugs please contact us at ") +
-           QString::fromLatin1(info::kBugEmail) +
-           QStringLiteral(
-               " . If you have any suggestions that could improve any upcomming versions please "
-               "email them to ") +
-           QString::fromLatin1(info::kIdeasEmail) + QStringLiteral(" . ");
+    //: %1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the
+    //: original program ("must me", "backwords", "upcomming"); a translation need not.
+    return tr("Your computer must me set to the correct date and time for this program to work "
+              "properly. This program is incompatible with some international versions of "
+              "operating systems because the system calendar is formatted differently. The "
+              "future version will be backwords compatible with both calendar systems. Please "
+              "check for updates. If you find any bugs please contact us at %1 . If you have any "
+              "suggestions that could improve any upcomming versions please email them to %2 . ")
+        .arg(QString::fromLatin1(info::kBugEmail), QString::fromLatin1(info::kIdeasEmail));
 }
 
 // The window has neither a default nor a cancel button: Escape leaves it open, and Enter presses

@@ -3,7 +3,6 @@
 
 #include <QPushButton>
 
-#include "engine/app_info.h"
 #include "platform/pictures.h"
 #include "platform/texts.h"
 #include "platform/window_helpers.h"
@@ -22,7 +21,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 
     ui_->picIcon->setPixmap(
         platform::takePixmap(QStringLiteral(":/icons/morrowmark-32.png"), *this));
-    ui_->picIcon->setToolTip(QString::fromUtf8(info::kPictureCredit));
+    ui_->picIcon->setToolTip(info::pictureCredit());
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
     connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
     load();
@@ -32,16 +31,21 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 frmAbout::~frmAbout() = default;
 
 void frmAbout::load() {
-    setWindowTitle(QStringLiteral("About ") + platform::programTitle());
-    ui_->lblVersion->setText(platform::toQString(mm::VersionText()));
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("About %1").arg(platform::programTitle()));
+    ui_->lblVersion->setText(platform::versionText());
     ui_->lblTitle->setText(platform::programTitle());
-    ui_->lblDescription->setText(
-        QString::fromLatin1(info::kCreationCredit) + QStringLiteral("\r\nContact: ") +
-        QString::fromLatin1(info::kContactEmail) + QStringLiteral("\r\nUpdates: ") +
-        QString::fromLatin1(info::kUpdatesAddress));
+    // One line each; the label shows them as the lines they are.
+    const QString newLine = QStringLiteral("\r\n");
+    ui_->lblDescription->setText(info::creationCredit() + newLine +
+                                 //: %1 is an e-mail address.
+                                 tr("Contact: %1").arg(QString::fromLatin1(info::kContactEmail)) +
+                                 newLine +
+                                 //: %1 is the web site where new versions are found.
+                                 tr("Updates: %1").arg(QString::fromLatin1(info::kUpdatesAddress)));
     ui_->lblDisclaimer->setText(
-        QStringLiteral("The information for this program is based on the average person. Make "
-                       "sure your computer's clock is set to the correct date!"));
+        tr("The information for this program is based on the average person. Make sure your "
+           "computer's clock is set to the correct date!"));
 }
 
 void frmAbout::onSysInfo() {

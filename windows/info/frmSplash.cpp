@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "engine/app_info.h"
 #include "platform/pictures.h"
 #include "platform/taskbar.h"
 #include "platform/texts.h"
@@ -32,13 +31,13 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     applyFixedColours();
 
     platform::applyDesignMarks(*this);
-    platform::setCaption(*ui_->lblVersion, platform::toQString(mm::VersionText()));
+    platform::setCaption(*ui_->lblVersion, platform::versionText());
     platform::setCaption(*ui_->lblProductName, platform::programTitle());
 
     // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap
     // cache after the splash has gone.
     ui_->imgLogo->setPixmap(platform::takePixmap(QStringLiteral(":/pictures/logo.jpg"), *this));
-    ui_->imgLogo->setToolTip(QString::fromUtf8(info::kPictureCredit));
+    ui_->imgLogo->setToolTip(info::pictureCredit());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = frameGeometry();

@@ -61,7 +61,8 @@ void StartSysInfo(QWidget* parent) {
         started = false;
     }
     if (!started) {
-        platform::services().messageBox->inform(parent, QString::fromLatin1(kSysInfoUnavailable));
+        platform::services().messageBox->inform(
+            parent, QCoreApplication::translate("SystemInfo", kSysInfoUnavailable));
     }
 }
 

@@ -2,6 +2,7 @@
 // Finding and starting the operating system's system-information tool through the registry.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -23,7 +24,8 @@ bool GetKeyValue(platform::RegKey keyRoot, const std::string& keyName, const std
                  QString& keyVal);
 
 // The text shown whenever the tool cannot be started.
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr const char* kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("SystemInfo", "System Information Is Unavailable At This Time");
 
 // Starts the system-information tool from the path that the registry gives, or tells the user,
 // over parent, that it is unavailable. Never throws.
