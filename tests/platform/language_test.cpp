@@ -14,6 +14,13 @@ QString yes() {
     return QCoreApplication::translate("LanguageTest", "Yes");
 }
 
+// A file made from a catalogue of the resources, which are read-only; so would its copy be, and
+// Windows keeps a read-only file from being removed.
+bool copyCatalogue(const QString& name, const QString& to) {
+    return QFile::copy(QStringLiteral(":/fixture/%1.qm").arg(name), to) &&
+           QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -51,8 +58,7 @@ void LanguageTest::cleanup() {
 void LanguageTest::writeEveryLanguage() {
     for (const QString& code : platform::translatedLanguages()) {
         for (const QString& prefix : {QStringLiteral("morrowmark_"), QStringLiteral("qtbase_")}) {
-            QVERIFY(
-                QFile::copy(QStringLiteral(":/fixture/language_fixture.qm"), file(prefix + code)));
+            QVERIFY(copyCatalogue("language_fixture", file(prefix + code)));
         }
     }
 }
@@ -121,7 +127,7 @@ void LanguageTest::brokenTranslationsFallBackToEnglish() {
         damaged.write(bytes);
     }
     // A fallback finds no other file: a missing "pt_BR" is not replaced by a "pt" or a bare one.
-    QVERIFY(QFile::copy(QStringLiteral(":/fixture/language_fixture.qm"), file("morrowmark")));
+    QVERIFY(copyCatalogue("language_fixture", file("morrowmark")));
 
     QCOMPARE(platform::installLanguage(*QCoreApplication::instance(), {"de-DE"}, folders_),
              QString("en"));
@@ -130,7 +136,7 @@ void LanguageTest::brokenTranslationsFallBackToEnglish() {
 }
 
 void LanguageTest::englishLoadsOnlyItsPluralForms() {
-    QVERIFY(QFile::copy(QStringLiteral(":/fixture/language_fixture.qm"), file("morrowmark_en")));
+    QVERIFY(copyCatalogue("language_fixture", file("morrowmark_en")));
     QCOMPARE(platform::installLanguage(*QCoreApplication::instance(), {"en-US"}, folders_),
              QString("en"));
     // The English file is the one installed: here it is the fixture, so its text shows.
@@ -142,5 +148,5 @@ void LanguageTest::englishLoadsOnlyItsPluralForms() {
     QCOMPARE(yes(), QString("Yes"));
 }
 
-QTEST_GUILESS_MAIN(LanguageTest)
+QTEST_MAIN(LanguageTest)
 #include "language_test.moc"
