@@ -2,6 +2,7 @@
 // Choosing the language from the desktop's list and installing its translations, or English when
 // any part of them is missing or damaged.
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void brokenTranslationsFallBackToEnglish_data();
     void brokenTranslationsFallBackToEnglish();
     void englishLoadsOnlyItsPluralForms();
+    void hebrewTurnsTheWindowsRightToLeft();
 
 private:
     // Every shipped language's files, the program's and Qt's, as copies of one small catalogue.
@@ -146,6 +148,19 @@ void LanguageTest::englishLoadsOnlyItsPluralForms() {
     QCOMPARE(platform::installLanguage(*QCoreApplication::instance(), {"sv"}, folders_),
              QString("en"));
     QCOMPARE(yes(), QString("Yes"));
+}
+
+// Qt reads the direction from the translation of "QT_LAYOUT_DIRECTION" each time translators
+// change; the program's own catalogue carries it, so Hebrew's translator decides.
+void LanguageTest::hebrewTurnsTheWindowsRightToLeft() {
+    QVERIFY(QFile::remove(file("morrowmark_he")));
+    QVERIFY(copyCatalogue("language_hebrew", file("morrowmark_he")));
+    QCOMPARE(platform::installLanguage(*QCoreApplication::instance(), {"he-IL"}, folders_),
+             QString("he"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(platform::installLanguage(*QCoreApplication::instance(), {"de-DE"}, folders_),
+             QString("de"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(LanguageTest)
