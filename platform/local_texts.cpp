@@ -131,4 +131,15 @@ QString localCount(double value) {
     return textLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
+QString countForms(QString translated, double count) {
+    return translated.replace(QLatin1String("(s)"),
+                              std::fabs(count) == 1 ? QString() : QStringLiteral("s"));
+}
+
+int formCount(double count) {
+    const double size = std::fabs(count);
+    return size < std::numeric_limits<int>::max() ? static_cast<int>(size)
+                                                  : std::numeric_limits<int>::max();
+}
+
 }  // namespace platform

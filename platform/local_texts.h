@@ -27,4 +27,12 @@ QString localNumberText(std::string_view groupedText);
 // locale's decimal mark ("1.234", "0,4").
 QString localCount(double value);
 
+// A text translated with a count, tr("%1 day(s)", "", count), in the form its language takes for
+// that count. English needs no translation, and tests install none: without one, the English
+// form is made here, "(s)" dropped for one and "s" for any other count. The caller then puts the
+// count in, written by one of the functions above.
+QString countForms(QString translated, double count);
+// The count that tr() chooses a form by: the size of a whole count, as far as an int reaches.
+int formCount(double count);
+
 }  // namespace platform
