@@ -104,6 +104,14 @@ QString localDateText(std::string_view dateText) {
     return toQString(dateText);
 }
 
+QString localMonthAndYear(int month, int year) {
+    if (speaksEnglish()) {
+        return QLocale(QLocale::English).monthName(month) + QLatin1Char(' ') +
+               QString::number(year);
+    }
+    return textLocale().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"));
+}
+
 QString localNumberText(std::string_view groupedText) {
     if (!speaksEnglish()) {
         if (const auto value = readGrouped(groupedText)) {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "main_window_test.h"
+#include "platform/controls.h"
 #include "platform/language.h"
 #include "shown_windows.h"
 #include "windows/main/frmLifeInWeeks.h"
@@ -100,6 +101,18 @@ private slots:
                      QStringLiteral("70 weeks lived, 3.727 weeks left.")),
                  qPrintable(picture->figuresInWords()));
         QVERIFY(picture->figuresInWords().endsWith(QStringLiteral("or 626.184 hours.")));
+    }
+
+    // A message names a month the way the dates do.
+    void aDayTheMonthLacksIsNamedWithTheGermanMonth() {
+        control<platform::ChoiceBox>("cboMonth")->setEditText(QStringLiteral("02"));
+        control<platform::ChoiceBox>("cboDay")->setEditText(QStringLiteral("30"));
+        control<platform::ChoiceBox>("cboYear")->setEditText(QStringLiteral("2001"));
+        calculate();
+        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
+        QVERIFY2(fakes_->messages->shown[0].text.contains(QStringLiteral(
+                     "does not exist in Februar 2001. Please choose a day that Februar 2001 has.")),
+                 qPrintable(fakes_->messages->shown[0].text));
     }
 };
 
