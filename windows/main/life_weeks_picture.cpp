@@ -75,6 +75,24 @@ QString count(std::int64_t n, Unit unit) {
         .arg(platform::localNumberText(mm::GroupedWholeText(size)));
 }
 
+// One line of words from its left edge. A line longer than its room is drawn smaller rather than
+// cut off: a translation, or the locale's long dates, can make a line longer than the English one.
+qreal drawLine(QPainter& painter, QPointF topLeft, qreal room, qreal height, const QString& text) {
+    const qreal needed = QFontMetricsF(painter.font()).horizontalAdvance(text) + 2;
+    if (needed <= room) {
+        painter.drawText(QRectF(topLeft, QSizeF(needed, height)), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        return needed;
+    }
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(room / needed, room / needed);
+    painter.drawText(QRectF(0, 0, needed, height * needed / room), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+    painter.restore();
+    return room;
+}
+
 // WCAG 2 relative luminance and contrast ratio.
 double luminance(const QColor& colour) {
     const auto linear = [](double c) {
@@ -337,12 +355,11 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     // Title.
     painter.setPen(inks.lived);
     painter.setFont(pictureFont(kTitleSize, true));
-    painter.drawText(QRectF(kMargin, kTitleTop, kWidth - 2 * kMargin, kTitleSize + 4),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     //: The picture's title; %1 and %2 are dates with their weekdays.
-                     tr("Your life in weeks: born %1, deathday %2")
-                         .arg(platform::localDatedText(w.birthdayText),
-                              platform::localDatedText(w.deathdayText)));
+    drawLine(painter, QPointF(kMargin, kTitleTop), kWidth - 2 * kMargin, kTitleSize + 4,
+             //: The picture's title; %1 and %2 are dates with their weekdays.
+             tr("Your life in weeks: born %1, deathday %2")
+                 .arg(platform::localDatedText(w.birthdayText),
+                      platform::localDatedText(w.deathdayText)));
 
     // Week numbers along the top, the ages down the left.
     const QFont labels = pictureFont(kLabelSize);
@@ -365,17 +382,16 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
     // the change they name can be long. Its boxes are placed as the grid's are.
     qreal y = kGridTop + rows * kPitch - (kPitch - kBox) + 12;
-    const QFontMetricsF metrics(labels);
     const auto legendItem = [&](qreal x, mm::WeekKind kind, const QString& text) {
         painter.save();
         painter.setTransform(widgetUnits);
         drawBox(painter, placer, QPointF(x, y + 1), kind, inks);
         painter.restore();
         painter.setPen(inks.lived);
-        const qreal width = metrics.horizontalAdvance(text) + 2;
-        painter.drawText(QRectF(x + kBox + 5, y, width, kLineHeight - 4),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
-        return x + kBox + 5 + width + 18;
+        const qreal left = x + kBox + 5;
+        const qreal width =
+            drawLine(painter, QPointF(left, y), kWidth - kMargin - left, kLineHeight - 4, text);
+        return left + width + 18;
     };
     qreal x = kGridLeft;
     x = legendItem(x, mm::WeekKind::Lived, tr("Weeks lived"));
