@@ -3,6 +3,7 @@
 // figure they show is written the German way, every tick, while the engine keeps its own texts.
 #include <QAction>
 #include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 
 #include "main_window_test.h"
@@ -24,6 +25,27 @@ QString caption(const QWidget& window, const char* name) {
     const auto* label = window.findChild<QLabel*>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
+
+// A few German words, as a translation would give them, the plural by its count.
+class FewGermanWords final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int n) const override {
+        const QByteArray key = QByteArray(context) + '|' + source;
+        if (key == "ExplanationWords|%1, %2 day(s) later") {
+            return n == 1 ? QStringLiteral("%1, %2 Tag sp\u00E4ter")
+                          : QStringLiteral("%1, %2 Tage sp\u00E4ter");
+        }
+        if (key == "ExplanationWords|%1 year(s)") {
+            return n == 1 ? QStringLiteral("%1 Jahr") : QStringLiteral("%1 Jahre");
+        }
+        if (key == "ExplanationWords|%1, %2, %3") {
+            return QStringLiteral("%1, %2 und %3");
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }  // namespace
 
@@ -101,6 +123,25 @@ private slots:
                      QStringLiteral("70 weeks lived, 3.727 weeks left.")),
                  qPrintable(picture->figuresInWords()));
         QVERIFY(picture->figuresInWords().endsWith(QStringLiteral("or 626.184 hours.")));
+    }
+
+    // A translation words the lines in its own plural forms; the figures in them stay German.
+    void whyThisDayTakesTheTranslationsFormsByCount() {
+        FewGermanWords german;
+        QCoreApplication::installTranslator(&german);
+        action("mnuWhy")->trigger();
+        QCoreApplication::removeTranslator(&german);
+        const auto why = shownWindows<frmWhyThisDay>();
+        QCOMPARE(why.size(), 1);
+        QStringList lines;
+        for (const QLabel* line : why[0]->findChildren<QLabel*>()) {
+            lines << line->text();
+        }
+        QVERIFY2(
+            lines.contains(QStringLiteral("Dienstag, 13. Oktober 2076, 1.461 Tage sp\u00E4ter")),
+            qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("72 Jahre, 9 months und 12 days")),
+                 qPrintable(lines.join('\n')));
     }
 
     // A message names a month the way the dates do.
