@@ -845,6 +845,7 @@ private slots:
         QTest::newRow("a year with a letter")  << "01" << "01" << "19a0" << 0  << R::NotReadable;
         QTest::newRow("a deathday past 9999")  << "01" << "01" << "9990" << 0  << R::OutsideCalendar;
         QTest::newRow("no sex")                << "01" << "01" << "2000" << -1 << R::NoSex;
+        QTest::newRow("a long year cut short")  << "01" << "01" << "19a0 and a great many more letters" << 0 << R::NotReadable;
         // clang-format on
     }
     void wordsEachUnreadableAnswerAsTheEngineDoes() {

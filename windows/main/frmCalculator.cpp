@@ -266,8 +266,8 @@ void frmCalculator::Form_Load() {
     fill(ui_->cboMonth, mm::MonthList());
     fill(ui_->cboDay, mm::DayList());
     fill(ui_->cboYear, mm::YearList());
-    // Words from the engine: translated here, as the window shows them.
-    // The engine's words are the keys; the marked ones above say which list they belong to.
+    // The engine's words are the keys of their translations; the marked ones above say which
+    // list they belong to.
     const auto fillWords = [](platform::ChoiceBox* box, const std::vector<std::string>& entries,
                               const ListWord& marked) {
         for (const std::string& entry : entries) {
