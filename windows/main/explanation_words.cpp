@@ -7,7 +7,6 @@
 
 #include "engine/calendar.h"
 #include "engine/numbers.h"
-#include "platform/language.h"
 #include "platform/local_texts.h"
 #include "platform/texts.h"
 
@@ -272,6 +271,49 @@ QString questionName(mm::Question question) {
     return {};
 }
 
+// The question as a sentence names it, in the middle of a sentence: "a better answer to pet".
+QString questionInSentence(mm::Question question) {
+    switch (question) {
+        case mm::Question::Sex:
+            return W::tr("starting span", "inside a sentence");
+        case mm::Question::Exercise:
+            return W::tr("exercise", "inside a sentence");
+        case mm::Question::Weight:
+            return W::tr("weight", "inside a sentence");
+        case mm::Question::HeartAttack:
+            return W::tr("heart attack before", "inside a sentence");
+        case mm::Question::Vege:
+        case mm::Question::Meat:
+        case mm::Question::Poultry:
+        case mm::Question::JunkFood:
+        case mm::Question::Vitamins:
+        case mm::Question::Coffee:
+        case mm::Question::Fish:
+            return W::tr("diet", "inside a sentence");
+        case mm::Question::Stress:
+            return W::tr("stress", "inside a sentence");
+        case mm::Question::Drinks:
+            return W::tr("drinks", "inside a sentence");
+        case mm::Question::Smoke:
+            return W::tr("smoking", "inside a sentence");
+        case mm::Question::Drugs:
+            return W::tr("ever used drugs", "inside a sentence");
+        case mm::Question::FirstDrug:
+            return W::tr("first drug checked", "inside a sentence");
+        case mm::Question::Personality:
+            return W::tr("personality", "inside a sentence");
+        case mm::Question::Sleep:
+            return W::tr("sleep", "inside a sentence");
+        case mm::Question::Pet:
+            return W::tr("pet", "inside a sentence");
+        case mm::Question::Diabetes:
+        case mm::Question::HeartDisease:
+        case mm::Question::Cancer:
+            return W::tr("in the family", "inside a sentence");
+    }
+    return {};
+}
+
 QString answerText(mm::Question question, double answer) {
     const bool yes = answer != 0;
     switch (question) {
@@ -456,10 +498,7 @@ QString laterText(const mm::Change& change) {
 QString questionList(const std::vector<mm::Question>& questions) {
     QStringList names;
     for (const mm::Question question : questions) {
-        // English names a question in lower case inside a sentence; other languages keep the
-        // case their translator chose (German capitalises every noun).
-        const QString name =
-            platform::speaksEnglish() ? questionName(question).toLower() : questionName(question);
+        const QString name = questionInSentence(question);
         if (!names.contains(name)) {
             names << name;
         }
