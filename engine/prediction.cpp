@@ -19,26 +19,29 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// The box's text inside quotes, cut short so that a pasted page does not flood the message. The
-// cut never splits a UTF-8 sequence.
-std::string Quoted(std::string_view text) {
+// The box's text cut short so that a pasted page does not flood the message. The cut never
+// splits a UTF-8 sequence.
+std::string Shortened(std::string_view text) {
     constexpr std::size_t kMaxShown = 24;
-    std::string quoted = "\"";
     if (text.size() <= kMaxShown) {
-        quoted.append(text);
-    } else {
-        std::size_t cut = kMaxShown;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        quoted.append(text.substr(0, cut)).append("...");
+        return std::string(text);
     }
-    quoted.push_back('"');
-    return quoted;
+    std::size_t cut = kMaxShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)).append("...");
 }
 
-[[noreturn]] void Unreadable(AnswerField field, std::string message) {
-    throw UnreadableAnswer(field, message);
+// Throws for the box's text, which the message quotes where "{}" stands.
+[[noreturn]] void Unreadable(AnswerField field, Unreadability reason, std::string_view text,
+                             std::string_view message, CalendarDate missingDay = {}) {
+    const std::string answer = Shortened(text);
+    std::string worded(message);
+    if (const std::size_t at = worded.find("{}"); at != std::string::npos) {
+        worded.replace(at, 2, "\"" + answer + "\"");
+    }
+    throw UnreadableAnswer(field, worded, reason, answer, missingDay);
 }
 
 // Words the reason the calendar gives for not reading the three birth boxes as a date.
@@ -47,60 +50,58 @@ std::string Quoted(std::string_view text) {
     switch (reading.part) {
         case DatePart::Month:
             if (empty) {
-                Unreadable(AnswerField::BirthMonth,
+                Unreadable(AnswerField::BirthMonth, Unreadability::Empty, a.BirthMonth,
                            "The month of birth is empty. Please choose a month from the list.");
             }
-            Unreadable(AnswerField::BirthMonth, "The month of birth " + Quoted(a.BirthMonth) +
-                                                    " is not a month. Please choose a month from "
-                                                    "the list, 01 to 12.");
+            Unreadable(AnswerField::BirthMonth, Unreadability::NotReadable, a.BirthMonth,
+                       "The month of birth {} is not a month. Please choose a month from the "
+                       "list, 01 to 12.");
         case DatePart::Day:
             if (empty) {
-                Unreadable(AnswerField::BirthDay,
+                Unreadable(AnswerField::BirthDay, Unreadability::Empty, a.BirthDay,
                            "The day of birth is empty. Please choose a day from the list.");
             }
             if (reading.fault == DateFault::NoSuchDay) {
                 const std::string monthAndYear =
                     std::string(kMonthNames[static_cast<std::size_t>(reading.date.month - 1)]) +
                     " " + std::to_string(reading.date.year);
-                Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
-                                                      " does not exist in " + monthAndYear +
-                                                      ". Please choose a day that " + monthAndYear +
-                                                      " has.");
+                Unreadable(AnswerField::BirthDay, Unreadability::NoSuchDay, a.BirthDay,
+                           "The day of birth {} does not exist in " + monthAndYear +
+                               ". Please choose a day that " + monthAndYear + " has.",
+                           reading.date);
             }
-            Unreadable(AnswerField::BirthDay, "The day of birth " + Quoted(a.BirthDay) +
-                                                  " is not a day. Please choose a day from the "
-                                                  "list, 01 to 31.");
+            Unreadable(AnswerField::BirthDay, Unreadability::NotReadable, a.BirthDay,
+                       "The day of birth {} is not a day. Please choose a day from the list, 01 "
+                       "to 31.");
         case DatePart::Year:
             if (empty) {
-                Unreadable(AnswerField::BirthYear,
+                Unreadable(AnswerField::BirthYear, Unreadability::Empty, a.BirthYear,
                            "The year of birth is empty. Please choose a year from the list or "
                            "type four digits.");
             }
             // Four digits cannot pass the calendar's last year, so out of range is too early.
             if (reading.fault == DateFault::OutOfRange) {
-                Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
-                                                       " is too long ago for the calendar, which "
-                                                       "starts at the year 100. Please choose a "
-                                                       "year from the list.");
+                Unreadable(AnswerField::BirthYear, Unreadability::TooEarly, a.BirthYear,
+                           "The year of birth {} is too long ago for the calendar, which starts "
+                           "at the year 100. Please choose a year from the list.");
             }
-            Unreadable(AnswerField::BirthYear, "The year of birth " + Quoted(a.BirthYear) +
-                                                   " is not a year. Please choose a year from the "
-                                                   "list or type four digits.");
+            Unreadable(AnswerField::BirthYear, Unreadability::NotReadable, a.BirthYear,
+                       "The year of birth {} is not a year. Please choose a year from the list "
+                       "or type four digits.");
     }
     throw std::logic_error("unknown date part");
 }
 
 [[noreturn]] void RejectOutOfCalendar(const Answers& a) {
-    Unreadable(AnswerField::BirthYear,
-               "With the year of birth " + Quoted(a.BirthYear) +
-                   ", the deathday falls outside the years 100 to 9999 that the calendar "
-                   "holds. Please choose a year from the list.");
+    Unreadable(AnswerField::BirthYear, Unreadability::OutsideCalendar, a.BirthYear,
+               "With the year of birth {}, the deathday falls outside the years 100 to 9999 that "
+               "the calendar holds. Please choose a year from the list.");
 }
 
 [[noreturn]] void RejectDrinks(const Answers& a) {
-    Unreadable(AnswerField::Drinks, "The number of drinks " + Quoted(a.Drinks) +
-                                        " is too large to work out a deathday. Please type how "
-                                        "many beers you drink a week, such as 5.");
+    Unreadable(AnswerField::Drinks, Unreadability::TooManyDrinks, a.Drinks,
+               "The number of drinks {} is too large to work out a deathday. Please type how "
+               "many beers you drink a week, such as 5.");
 }
 
 // A count of whole calendar units, rounded to the nearest (halves away from zero). nullopt for a
@@ -154,7 +155,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
     const CalendarDate birth = birthReading.date;
     if (answers.Sex != 0 && answers.Sex != 1) {
-        Unreadable(AnswerField::Sex,
+        Unreadable(AnswerField::Sex, Unreadability::NoSex, {},
                    "No sex is chosen. Please choose Male or Female from the list.");
     }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "answers.h"
 #include "calendar.h"
@@ -45,14 +46,38 @@ struct Prediction {
     float BarValue = 0;  // today's year minus the birth year; may lie outside [0, BarMax]
 };
 
+// What is wrong with an answer, for a window that words the message in the user's language.
+enum class Unreadability {
+    Empty,
+    NotReadable,      // not a month, a day or a year
+    NoSuchDay,        // the day is beyond the end of its month; missingDay() names the month
+    TooEarly,         // a year before the calendar's first
+    OutsideCalendar,  // the deathday would fall outside the calendar's years
+    NoSex,
+    TooManyDrinks,
+};
+
 class UnreadableAnswer : public std::runtime_error {
 public:
-    UnreadableAnswer(AnswerField field, const std::string& message)
-        : std::runtime_error(message), field_(field) {}
+    // message is the English sentence; answer the box's text as it quotes it, cut short.
+    UnreadableAnswer(AnswerField field, const std::string& message,
+                     Unreadability reason = Unreadability::NotReadable, std::string answer = {},
+                     CalendarDate missingDay = {})
+        : std::runtime_error(message),
+          field_(field),
+          reason_(reason),
+          answer_(std::move(answer)),
+          missingDay_(missingDay) {}
     AnswerField field() const noexcept { return field_; }
+    Unreadability reason() const noexcept { return reason_; }
+    const std::string& answer() const noexcept { return answer_; }
+    CalendarDate missingDay() const noexcept { return missingDay_; }
 
 private:
     AnswerField field_;
+    Unreadability reason_;
+    std::string answer_;
+    CalendarDate missingDay_;
 };
 
 // The days that a span's days component moves the deathday by: the nearest whole number, halves

@@ -37,6 +37,8 @@ enum class Leave { None, TabKey, Enter };
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Leave)
 
+Q_DECLARE_METATYPE(mm::Unreadability)
+
 class CalculatorTest : public MainWindowTest {
     Q_OBJECT
 
@@ -821,6 +823,50 @@ private slots:
         press(Qt::Key_F2);
         QCOMPARE(fakes_->messages->shown.size(), size_t{2});
         QVERIFY(tabs()->isPageLocked(4));
+    }
+
+    // The window words every answer the engine cannot read, in English exactly as the engine. The
+    // drinks box holds two digits, too few for a number of drinks the engine refuses.
+    void wordsEachUnreadableAnswerAsTheEngineDoes_data() {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<mm::Unreadability>("reason");
+        using R = mm::Unreadability;
+        // clang-format off
+        QTest::newRow("no month")              << ""   << "01" << "2000" << 0  << R::Empty;
+        QTest::newRow("a month too large")     << "13" << "01" << "2000" << 0  << R::NotReadable;
+        QTest::newRow("no day")                << "01" << ""   << "2000" << 0  << R::Empty;
+        QTest::newRow("a day February lacks")  << "02" << "30" << "2001" << 0  << R::NoSuchDay;
+        QTest::newRow("a day of letters")      << "01" << "x"  << "2000" << 0  << R::NotReadable;
+        QTest::newRow("no year")               << "01" << "01" << ""     << 0  << R::Empty;
+        QTest::newRow("before the calendar")   << "01" << "01" << "0099" << 0  << R::TooEarly;
+        QTest::newRow("a year with a letter")  << "01" << "01" << "19a0" << 0  << R::NotReadable;
+        QTest::newRow("a deathday past 9999")  << "01" << "01" << "9990" << 0  << R::OutsideCalendar;
+        QTest::newRow("no sex")                << "01" << "01" << "2000" << -1 << R::NoSex;
+        QTest::newRow("a long year cut short")  << "01" << "01" << "19a0 and a great many more letters" << 0 << R::NotReadable;
+        // clang-format on
+    }
+    void wordsEachUnreadableAnswerAsTheEngineDoes() {
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, year);
+        QFETCH(int, sex);
+        QFETCH(mm::Unreadability, reason);
+        control<platform::ChoiceBox>("cboMonth")->setEditText(month);
+        control<platform::ChoiceBox>("cboDay")->setEditText(day);
+        control<platform::ChoiceBox>("cboYear")->setEditText(year);
+        choose("cboSex", sex);
+        calculate();
+        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
+        try {
+            mm::PredictDeathday(window_->gatherAnswers(), kToday);
+            QFAIL("the engine read the answers");
+        } catch (const mm::UnreadableAnswer& problem) {
+            QCOMPARE(problem.reason(), reason);
+            QCOMPARE(fakes_->messages->shown[0].text, platform::toQString(problem.what()));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The explanation of a deathday in words: the engine says what each line is, these say it, in
-// sentence case and in one place, for every window that shows a line of it.
+// sentence case and in one place, for every window that shows a line of it. Each is translated
+// as a whole, with the dates and figures written in the language's own way.
 #pragma once
 
 #include <QString>
@@ -29,7 +30,8 @@ QString spanText(const mm::Span& span);
 QString changeText(const mm::Change& change);
 // "Friday 4/13/2074, 547 days later": where a change moves the deathday.
 QString laterText(const mm::Change& change);
-// "Personality, pet": the questions whose better answers the calendar cannot hold.
+// "personality and pet": the questions whose better answers the calendar cannot hold, named as
+// a sentence names them.
 QString questionList(const std::vector<mm::Question>& questions);
 
 }  // namespace words

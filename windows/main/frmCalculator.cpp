@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QShortcutEvent>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
+#include "platform/local_texts.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/texts.h"
@@ -31,9 +33,31 @@ namespace {
 
 constexpr int kResultsPage = 4;
 
+// The entries of two of the engine's lists, marked here for translation: the lists show them in
+// the user's language, and the answers go on reading positions.
+struct ListWord {
+    const char* source;
+    const char* comment;
+};
+constexpr ListWord kExerciseWords[] = {
+    QT_TRANSLATE_NOOP3("frmCalculator", "Never", "how many times a week you exercise"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "1 Time", "how many times a week you exercise"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "2 Times", "how many times a week you exercise"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "3 Times", "how many times a week you exercise"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "4 Times", "how many times a week you exercise"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "5 or more Times", "how many times a week you exercise"),
+};
+constexpr ListWord kSmokeWords[] = {
+    QT_TRANSLATE_NOOP3("frmCalculator", "None", "exposure to cigarette smoke"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "Second-hand smoke", "exposure to cigarette smoke"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "Used to smoke", "exposure to cigarette smoke"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "Moderate smoker", "exposure to cigarette smoke"),
+    QT_TRANSLATE_NOOP3("frmCalculator", "Heavy smoker", "exposure to cigarette smoke"),
+};
+
 void showPair(QLabel* had, QLabel* left, const mm::CounterPair& shown) {
-    had->setText(platform::toQString(shown.had));
-    left->setText(platform::toQString(shown.left));
+    had->setText(platform::localNumberText(shown.had));
+    left->setText(platform::localNumberText(shown.left));
     platform::figureChanged(had, platform::FigureChange::Tick);
     platform::figureChanged(left, platform::FigureChange::Tick);
 }
@@ -120,24 +144,21 @@ QSize frmCalculator::shownPageSize() const {
 
 void frmCalculator::nameForScreenReaders() {
     using platform::nameFigure;
-    nameFigure(ui_->lblDOD, ui_->Label19_0,
-               QStringLiteral("Your predicted deathday and its weekday"));
+    nameFigure(ui_->lblDOD, ui_->Label19_0, tr("Your predicted deathday and its weekday"));
     nameFigure(ui_->lblsmallDOB, ui_->Label22,
-               QStringLiteral("Your birthday, at the start of your personal timeline"));
-    nameFigure(ui_->lblToday, QStringLiteral("Today"),
-               QStringLiteral("Today, on your personal timeline"));
+               tr("Your birthday, at the start of your personal timeline"));
+    //: The name a screen reader gives today's date on the timeline.
+    nameFigure(ui_->lblToday, tr("Today"), tr("Today, on your personal timeline"));
     nameFigure(ui_->lblsmallDOD, ui_->Label23,
-               QStringLiteral("Your deathday, at the end of your personal timeline"));
-    nameFigure(ui_->lblSeconds, ui_->Label26, QStringLiteral("Counts down every second"));
-    nameFigure(ui_->lblChange1b, ui_->lblChange1a,
-               QStringLiteral("Counts up with every heart beat"));
-    nameFigure(ui_->lblChange2b, ui_->lblChange2a,
-               QStringLiteral("Counts down with every heart beat"));
-    nameFigure(ui_->lblair1, ui_->Label25, QStringLiteral("Counts up with every breath"));
-    nameFigure(ui_->lblair2, ui_->Label24, QStringLiteral("Counts down with every breath"));
+               tr("Your deathday, at the end of your personal timeline"));
+    nameFigure(ui_->lblSeconds, ui_->Label26, tr("Counts down every second"));
+    nameFigure(ui_->lblChange1b, ui_->lblChange1a, tr("Counts up with every heart beat"));
+    nameFigure(ui_->lblChange2b, ui_->lblChange2a, tr("Counts down with every heart beat"));
+    nameFigure(ui_->lblair1, ui_->Label25, tr("Counts up with every breath"));
+    nameFigure(ui_->lblair2, ui_->Label24, tr("Counts down with every breath"));
 
     ui_->Label19_1->setBuddy(ui_->LifeBar);
-    ui_->LifeBar->setAccessibleName(QStringLiteral("Years lived"));
+    ui_->LifeBar->setAccessibleName(tr("Years lived"));
 
     // The sliders are read by the words of their scales, not as bare numbers.
     const auto describe = [](QSlider* slider, auto words) {
@@ -161,12 +182,15 @@ void frmCalculator::nameForScreenReaders() {
         if (value == ui_->sldStress->maximum()) {
             return high;
         }
-        return QStringLiteral("%1, between %2 and %3")
-            .arg(value)
-            .arg(value < middle ? low : medium, value < middle ? medium : high);
+        //: A stress level between two of the scale's words: "3, between Low and Medium".
+        return tr("%1, between %2 and %3")
+            .arg(platform::localCount(value), value < middle ? low : medium,
+                 value < middle ? medium : high);
     });
     describe(ui_->sldSleep, [](int hours) {
-        return hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);
+        //: Hours of sleep a night, as the slider stands.
+        return platform::countForms(tr("%1 hour(s)", "", hours), hours)
+            .arg(platform::localCount(hours));
     });
 }
 
@@ -222,11 +246,12 @@ void frmCalculator::connectHandlers() {
 }
 
 void frmCalculator::Form_Load() {
+    //: "Next" is the caption of the page's Next button.
     ui_->lblDescription->setText(
-        QStringLiteral("Morrowmark predicts the day that you will die by asking you questions "
-                       "about your life. ") +
-        QStringLiteral("Enter your birthday below and press next. You will be asked more "
-                       "questions to better our prediction in your personal Deathday."));
+        tr("%1 predicts the day that you will die by asking you questions about your life. "
+           "Enter your birthday below and press next. You will be asked more questions to better "
+           "our prediction in your personal Deathday.")
+            .arg(platform::programTitle()));
     ui_->SSTab1->setShownPage(0);
     for (int page : {1, 2, 3, 4}) {
         ui_->SSTab1->setPageLocked(page, true);
@@ -241,8 +266,17 @@ void frmCalculator::Form_Load() {
     fill(ui_->cboMonth, mm::MonthList());
     fill(ui_->cboDay, mm::DayList());
     fill(ui_->cboYear, mm::YearList());
-    fill(ui_->cboExercise, mm::ExerciseList());
-    fill(ui_->cboSmoke, mm::SmokeList());
+    // The engine's words are the keys of their translations; the marked ones above say which
+    // list they belong to.
+    const auto fillWords = [](platform::ChoiceBox* box, const std::vector<std::string>& entries,
+                              const ListWord& marked) {
+        for (const std::string& entry : entries) {
+            box->appendChoice(
+                QCoreApplication::translate("frmCalculator", entry.c_str(), marked.comment));
+        }
+    };
+    fillWords(ui_->cboExercise, mm::ExerciseList(), kExerciseWords[0]);
+    fillWords(ui_->cboSmoke, mm::SmokeList(), kSmokeWords[0]);
 }
 
 mm::Answers frmCalculator::gatherAnswers() const {
@@ -327,25 +361,26 @@ void frmCalculator::Calculate() {
 
     if (p.Outlived) {
         platform::services().messageBox->inform(
-            this, QStringLiteral("Congratulations! You have lived longer than the average person!"),
-            QStringLiteral("WOW"));
+            this, tr("Congratulations! You have lived longer than the average person!"),
+            //: The title of the message that congratulates a user who outlived the prediction.
+            tr("WOW"));
         endProgram();
         return;
     }
 
-    platform::setCaption(*ui_->lblDOD, platform::toQString(p.DeathdayText));
+    platform::setCaption(*ui_->lblDOD, platform::localDatedText(p.DeathdayText));
     platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
-    platform::setCaption(*ui_->lblsmallDOB, platform::toQString(p.BirthdayText));
-    platform::setCaption(*ui_->lblToday, platform::toQString(p.TodayText));
+    platform::setCaption(*ui_->lblsmallDOB, platform::localDatedText(p.BirthdayText));
+    platform::setCaption(*ui_->lblToday, platform::localDatedText(p.TodayText));
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.
     ui_->LifeBar->setMaximumValue(p.BarMax);
     ui_->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
     ui_->LifeBar->setAccessibleDescription(
-        QStringLiteral("%1 of %2 years lived")
-            .arg(platform::toQString(mm::NumberText(ui_->LifeBar->currentValue())),
-                 platform::toQString(mm::NumberText(ui_->LifeBar->maximumValue()))));
+        tr("%1 of %2 years lived")
+            .arg(platform::localCount(ui_->LifeBar->currentValue()),
+                 platform::localCount(ui_->LifeBar->maximumValue())));
     for (QLabel* written : {ui_->lblDOD, ui_->lblsmallDOD, ui_->lblsmallDOB, ui_->lblToday}) {
         platform::figureChanged(written, platform::FigureChange::Once);
     }
@@ -382,7 +417,7 @@ void frmCalculator::keepFocusOffResults() {
 }
 
 void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
-    platform::services().messageBox->inform(this, platform::toQString(problem.what()));
+    platform::services().messageBox->inform(this, unreadableText(problem));
     QWidget* box = nullptr;
     switch (problem.field()) {
         case mm::AnswerField::BirthMonth:
@@ -410,8 +445,66 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
     box->setFocus(Qt::OtherFocusReason);
 }
 
+// The engine says what is wrong with an answer; the window words it.
+QString frmCalculator::unreadableText(const mm::UnreadableAnswer& problem) const {
+    const QString answer = platform::toQString(problem.answer());
+    const bool empty = problem.reason() == mm::Unreadability::Empty;
+    switch (problem.field()) {
+        case mm::AnswerField::BirthMonth:
+            if (empty) {
+                return tr("The month of birth is empty. Please choose a month from the list.");
+            }
+            return tr("The month of birth \"%1\" is not a month. Please choose a month from the "
+                      "list, 01 to 12.")
+                .arg(answer);
+        case mm::AnswerField::BirthDay:
+            if (empty) {
+                return tr("The day of birth is empty. Please choose a day from the list.");
+            }
+            if (problem.reason() == mm::Unreadability::NoSuchDay) {
+                //: %2 is a month and its year, such as "February 2001".
+                return tr("The day of birth \"%1\" does not exist in %2. Please choose a day that "
+                          "%2 has.")
+                    .arg(answer, platform::localMonthAndYear(problem.missingDay().month,
+                                                             problem.missingDay().year));
+            }
+            return tr("The day of birth \"%1\" is not a day. Please choose a day from the list, "
+                      "01 to 31.")
+                .arg(answer);
+        case mm::AnswerField::BirthYear:
+            switch (problem.reason()) {
+                case mm::Unreadability::Empty:
+                    return tr(
+                        "The year of birth is empty. Please choose a year from the list or "
+                        "type four digits.");
+                case mm::Unreadability::TooEarly:
+                    return tr("The year of birth \"%1\" is too long ago for the calendar, which "
+                              "starts at the year 100. Please choose a year from the list.")
+                        .arg(answer);
+                case mm::Unreadability::OutsideCalendar:
+                    return tr("With the year of birth \"%1\", the deathday falls outside the "
+                              "years 100 to 9999 that the calendar holds. Please choose a year "
+                              "from the list.")
+                        .arg(answer);
+                default:
+                    return tr("The year of birth \"%1\" is not a year. Please choose a year from "
+                              "the list or type four digits.")
+                        .arg(answer);
+            }
+        case mm::AnswerField::Sex:
+            //: %1 and %2 are the entries of the list of sexes, "Male" and "Female".
+            return tr("No sex is chosen. Please choose %1 or %2 from the list.")
+                .arg(ui_->cboSex->itemText(0), ui_->cboSex->itemText(1));
+        case mm::AnswerField::Drinks:
+            return tr("The number of drinks \"%1\" is too large to work out a deathday. Please "
+                      "type how many beers you drink a week, such as 5.")
+                .arg(answer);
+    }
+    return platform::toQString(problem.what());
+}
+
 void frmCalculator::timSecLeft_Timer() {
-    ui_->lblSeconds->setText(platform::toQString(state_.counters.TickSeconds()));
+    ui_->lblSeconds->setText(platform::localNumberText(state_.counters.TickSeconds()));
     platform::figureChanged(ui_->lblSeconds, platform::FigureChange::Tick);
 }
 

@@ -76,6 +76,7 @@ private:
     // The six drug boxes, in the order their follow-up shows, hides and clears them.
     std::array<QCheckBox*, 6> drugBoxes() const;
     void showUnreadable(const mm::UnreadableAnswer& problem);
+    QString unreadableText(const mm::UnreadableAnswer& problem) const;
     void showHeart(const mm::CounterPair& shown);
     void showBreath(const mm::CounterPair& shown);
     void keepFocusOffResults();

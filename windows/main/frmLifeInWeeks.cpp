@@ -21,7 +21,7 @@ frmLifeInWeeks::frmLifeInWeeks(QWidget* parent)
 
     page_ = std::make_unique<LifeWeeksPicture>();
     page_->setObjectName(QStringLiteral("page"));
-    page_->setWindowTitle(QStringLiteral("Your Life in Weeks"));
+    page_->setWindowTitle(tr("Your Life in Weeks"));
     page_->setPalette(PaperPalette());
     page_->setFocusPolicy(Qt::NoFocus);
 
@@ -43,9 +43,13 @@ void frmLifeInWeeks::setLifeWeeks(const mm::LifeWeeks& weeks) {
 }
 
 void frmLifeInWeeks::print() {
+    //: Begins messages such as "Your Life in Weeks cannot be printed."
     PrintPage(this, *page_,
-              {QStringLiteral("Your Life in Weeks"), QStringLiteral("Save Your Life in Weeks"),
-               QStringLiteral("Life in Weeks.pdf")});
+              {tr("Your Life in Weeks"),
+               //: The title of the file chooser that saves the page as a PDF file.
+               tr("Save Your Life in Weeks"),
+               //: The file name offered, in letters a file name can hold.
+               tr("Life in Weeks.pdf")});
 }
 
 bool frmLifeInWeeks::event(QEvent* event) {

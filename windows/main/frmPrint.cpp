@@ -42,7 +42,8 @@ void frmPrint::setYearsLived(float years) {
 }
 
 void frmPrint::setPrintedOn(const QString& dateText) {
-    platform::setCaption(*ui_->lblDate, QStringLiteral("Printed On ") + dateText);
+    //: Under the printed page's photograph; %1 is the date of printing.
+    platform::setCaption(*ui_->lblDate, tr("Printed On %1").arg(dateText));
 }
 
 void frmPrint::setCounters(const QString& seconds, const QString& beatsHad,

@@ -9,9 +9,10 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "engine/calendar.h"
 #include "engine/explanation.h"
 #include "platform/figures.h"
-#include "platform/texts.h"
+#include "platform/local_texts.h"
 #include "platform/window_helpers.h"
 #include "ui_frmWhyThisDay.h"
 #include "windows/main/explanation_words.h"
@@ -35,14 +36,13 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
     platform::applyDesignMarks(*this);
 
     ui_->lblDOD->setMargin(kFocusRoom);
-    platform::nameFigure(ui_->lblDOD, ui_->Label1,
-                         QStringLiteral("Your predicted deathday and its weekday"));
+    platform::nameFigure(ui_->lblDOD, ui_->Label1, tr("Your predicted deathday and its weekday"));
     for (QLabel* aligned : {ui_->Label1, ui_->lblWorkedOut, ui_->lblChanges, ui_->lblNeverOffered,
                             ui_->lblNotAdvice}) {
         aligned->setMargin(kFocusRoom);
     }
     platform::nameFigure(ui_->lblNeverOffered, QString(),
-                         QStringLiteral("The answers no change is offered for, and why"));
+                         tr("The answers no change is offered for, and why"));
     // Read out as the window opens, before the figures.
     setAccessibleDescription(ui_->lblNotAdvice->text());
     connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -53,7 +53,7 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
 frmWhyThisDay::~frmWhyThisDay() = default;
 
 void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
-    ui_->lblDOD->setText(platform::toQString(e.prediction.DeathdayText));
+    ui_->lblDOD->setText(platform::localDatedText(e.prediction.DeathdayText));
     platform::figureChanged(ui_->lblDOD, platform::FigureChange::Once);
 
     QGridLayout& steps = freshTable(stepsTable_);
@@ -61,43 +61,44 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
     for (const mm::SpanLine& line : e.lines) {
         reading << addLine(steps, words::lineCaption(line), words::amountText(line),
                            line.question == mm::Question::Sex
-                               ? QStringLiteral("The life span your answers start from")
-                               : QStringLiteral("How this answer moves your life span"));
+                               ? tr("The life span your answers start from")
+                               : tr("How this answer moves your life span"));
         if (line.question == mm::Question::FirstDrug && !e.ignoredDrugs.empty()) {
             reading << addLine(steps, words::ignoredDrugsCaption(e), words::ignoredDrugsNote(),
-                               QStringLiteral("Checked drugs that do not move your life span"));
+                               tr("Checked drugs that do not move your life span"));
         }
     }
     if (e.rounding != 0) {
-        reading << addLine(steps, QStringLiteral("Rounded to whole days"),
-                           words::roundingText(e.rounding),
-                           QStringLiteral("The deathday moves by whole days only"));
+        reading << addLine(steps, tr("Rounded to whole days"), words::roundingText(e.rounding),
+                           tr("The deathday moves by whole days only"));
     }
     const mm::Span& sum = e.prediction.span;
-    reading << addLine(steps, QStringLiteral("Added up"),
+    //: The amounts above, added up.
+    reading << addLine(steps, tr("Added up"),
                        words::sumText({sum.years, sum.months, mm::WholeDays(sum.days)}),
-                       QStringLiteral("Added to your birth date, years first, then months, "
-                                      "then days"));
-    reading << addLine(steps, QStringLiteral("Your life span"), words::spanText(e.wholeSpan),
-                       QStringLiteral("The years, months and days from your birth date to your "
-                                      "deathday"),
+                       tr("Added to your birth date, years first, then months, then days"));
+    reading << addLine(steps, tr("Your life span"), words::spanText(e.wholeSpan),
+                       tr("The years, months and days from your birth date to your deathday"),
                        true);
 
     QGridLayout& changes = freshTable(changesTable_);
     for (const mm::Change& change : e.changes) {
         reading << addLine(changes, words::changeText(change), words::laterText(change),
-                           QStringLiteral("Your deathday with only this answer changed"));
+                           tr("Your deathday with only this answer changed"));
     }
     if (!e.pastCalendar.empty()) {
+        const mm::CalendarDate last{mm::kLastYear, 12, 31};
+        //: %1 names questions, such as "personality and pet"; %2 is the calendar's last day.
         reading << addLine(changes, QString(),
-                           QStringLiteral("Left out: a better answer to %1 would put the deathday "
-                                          "after 12/31/9999, the calendar's last day.")
-                               .arg(words::questionList(e.pastCalendar).toLower()),
-                           QStringLiteral("Changes the calendar cannot hold"));
+                           tr("Left out: a better answer to %1 would put the deathday after %2, "
+                              "the calendar's last day.")
+                               .arg(words::questionList(e.pastCalendar),
+                                    platform::localDateText(mm::ShortDateText(last))),
+                           tr("Changes the calendar cannot hold"));
     } else if (e.changes.empty()) {
         reading << addLine(changes, QString(),
-                           QStringLiteral("Every answer you can change is already at its best."),
-                           QStringLiteral("No change would give you more time"));
+                           tr("Every answer you can change is already at its best."),
+                           tr("No change would give you more time"));
     }
     reading << ui_->lblNeverOffered;
     stepsTable_->show();

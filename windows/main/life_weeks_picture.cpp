@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "engine/numbers.h"
-#include "platform/texts.h"
+#include "platform/local_texts.h"
 #include "windows/main/explanation_words.h"
 
 namespace {
@@ -47,12 +47,50 @@ QFont pictureFont(qreal pixels, bool bold = false) {
     return font;
 }
 
-QString grouped(std::int64_t n) {
-    return platform::toQString(mm::GroupedWholeText(static_cast<double>(n)));
+// A count in words, its figure grouped as the results page groups its counters.
+enum class Unit { Week, Year, Month, Day, Hour };
+
+QString count(std::int64_t n, Unit unit) {
+    const auto size = static_cast<double>(n);
+    const int form = platform::formCount(size);
+    QString text;
+    switch (unit) {
+        case Unit::Week:
+            text = LifeWeeksPicture::tr("%1 week(s)", "", form);
+            break;
+        case Unit::Year:
+            text = LifeWeeksPicture::tr("%1 year(s)", "", form);
+            break;
+        case Unit::Month:
+            text = LifeWeeksPicture::tr("%1 month(s)", "", form);
+            break;
+        case Unit::Day:
+            text = LifeWeeksPicture::tr("%1 day(s)", "", form);
+            break;
+        case Unit::Hour:
+            text = LifeWeeksPicture::tr("%1 hour(s)", "", form);
+            break;
+    }
+    return platform::countForms(text, size)
+        .arg(platform::localNumberText(mm::GroupedWholeText(size)));
 }
 
-QString count(std::int64_t n, const char* one, const char* many) {
-    return grouped(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+// One line of words from its left edge. A line longer than its room is drawn smaller rather than
+// cut off: a translation, or the locale's long dates, can make a line longer than the English one.
+qreal drawLine(QPainter& painter, QPointF topLeft, qreal room, qreal height, const QString& text) {
+    const qreal needed = QFontMetricsF(painter.font()).horizontalAdvance(text) + 2;
+    if (needed <= room) {
+        painter.drawText(QRectF(topLeft, QSizeF(needed, height)), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        return needed;
+    }
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(room / needed, room / needed);
+    painter.drawText(QRectF(0, 0, needed, height * needed / room), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+    painter.restore();
+    return room;
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -94,7 +132,7 @@ LifeWeeksPicture::LifeWeeksPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint fills the whole widget: what lies beneath need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Your life in weeks"));
+    setAccessibleName(tr("Your life in weeks"));
 }
 
 void LifeWeeksPicture::setLifeWeeks(const mm::LifeWeeks& weeks) {
@@ -111,23 +149,24 @@ QString LifeWeeksPicture::figuresInWords() const {
     const mm::LifeWeeks& w = *weeks_;
     const auto whole = [](double n) { return static_cast<std::int64_t>(n); };
     const mm::Span& t = w.timeLeft;
-    return QStringLiteral(
-               "%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.")
-        .arg(count(w.weeksLived, "week", "weeks"), count(w.weeksLeft, "week", "weeks"),
-             count(whole(t.years), "year", "years"), count(whole(t.months), "month", "months"),
-             count(whole(t.days), "day", "days"), count(w.weeksLeft, "week", "weeks"),
-             count(w.daysLeft % 7, "day", "days"), count(w.daysLeft, "day", "days"),
-             count(w.hoursLeft, "hour", "hours"));
+    //: %1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5),
+    //: as weeks (%6) and days (%7), as days (%8) and as hours (%9).
+    return tr("%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.")
+        .arg(count(w.weeksLived, Unit::Week), count(w.weeksLeft, Unit::Week),
+             count(whole(t.years), Unit::Year), count(whole(t.months), Unit::Month),
+             count(whole(t.days), Unit::Day), count(w.weeksLeft, Unit::Week),
+             count(w.daysLeft % 7, Unit::Day), count(w.daysLeft, Unit::Day),
+             count(w.hoursLeft, Unit::Hour));
 }
 
 QString LifeWeeksPicture::legendExtraText() const {
     if (!weeks_ || !weeks_->best) {
-        return QStringLiteral("Every answer you can change is already at its best.");
+        return tr("Every answer you can change is already at its best.");
     }
     const mm::Change& best = weeks_->best->change;
-    return QStringLiteral("Extra weeks with the best change (%1): %2 later")
-        .arg(words::changeText(best),
-             count(static_cast<std::int64_t>(best.daysGained), "day", "days"));
+    //: %1 is the change, such as "Sleep: 0 → 10 hours a night"; %2 counts days.
+    return tr("Extra weeks with the best change (%1): %2 later")
+        .arg(words::changeText(best), count(static_cast<std::int64_t>(best.daysGained), Unit::Day));
 }
 
 QSizeF LifeWeeksPicture::designSize() const {
@@ -316,48 +355,48 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     // Title.
     painter.setPen(inks.lived);
     painter.setFont(pictureFont(kTitleSize, true));
-    painter.drawText(
-        QRectF(kMargin, kTitleTop, kWidth - 2 * kMargin, kTitleSize + 4),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Your life in weeks: born %1, deathday %2")
-            .arg(platform::toQString(w.birthdayText), platform::toQString(w.deathdayText)));
+    drawLine(painter, QPointF(kMargin, kTitleTop), kWidth - 2 * kMargin, kTitleSize + 4,
+             //: The picture's title; %1 and %2 are dates with their weekdays.
+             tr("Your life in weeks: born %1, deathday %2")
+                 .arg(platform::localDatedText(w.birthdayText),
+                      platform::localDatedText(w.deathdayText)));
 
     // Week numbers along the top, the ages down the left.
     const QFont labels = pictureFont(kLabelSize);
     painter.setFont(labels);
     painter.drawText(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Age"));
+                     //: Over the column of ages, in a narrow space.
+                     Qt::AlignRight | Qt::AlignVCenter, tr("Age"));
     for (int week = 1; week <= mm::kWeeksPerRow; ++week) {
         if (week == 1 || week % kWeekEvery == 0 || week == mm::kWeeksPerRow) {
             const qreal centre = kGridLeft + (week - 1) * kPitch + kBox / 2;
             painter.drawText(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2),
-                             Qt::AlignCenter, QString::number(week));
+                             Qt::AlignCenter, platform::localCount(week));
         }
     }
     for (int year = 0; year < rows; year += kAgeEvery) {
         painter.drawText(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(year));
+                         Qt::AlignRight | Qt::AlignVCenter, platform::localCount(year));
     }
 
     // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
     // the change they name can be long. Its boxes are placed as the grid's are.
     qreal y = kGridTop + rows * kPitch - (kPitch - kBox) + 12;
-    const QFontMetricsF metrics(labels);
     const auto legendItem = [&](qreal x, mm::WeekKind kind, const QString& text) {
         painter.save();
         painter.setTransform(widgetUnits);
         drawBox(painter, placer, QPointF(x, y + 1), kind, inks);
         painter.restore();
         painter.setPen(inks.lived);
-        const qreal width = metrics.horizontalAdvance(text) + 2;
-        painter.drawText(QRectF(x + kBox + 5, y, width, kLineHeight - 4),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
-        return x + kBox + 5 + width + 18;
+        const qreal left = x + kBox + 5;
+        const qreal width =
+            drawLine(painter, QPointF(left, y), kWidth - kMargin - left, kLineHeight - 4, text);
+        return left + width + 18;
     };
     qreal x = kGridLeft;
-    x = legendItem(x, mm::WeekKind::Lived, QStringLiteral("Weeks lived"));
-    x = legendItem(x, mm::WeekKind::ThisWeek, QStringLiteral("This week"));
-    legendItem(x, mm::WeekKind::Left, QStringLiteral("Weeks left, to the deathday's week"));
+    x = legendItem(x, mm::WeekKind::Lived, tr("Weeks lived"));
+    x = legendItem(x, mm::WeekKind::ThisWeek, tr("This week"));
+    legendItem(x, mm::WeekKind::Left, tr("Weeks left, to the deathday's week"));
     y += kLineHeight;
     if (w.best) {
         legendItem(kGridLeft, mm::WeekKind::Extra, legendExtraText());

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main/print_results.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
 #include "engine/calendar.h"
+#include "platform/local_texts.h"
 #include "platform/services.h"
-#include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "windows/main/frmPrint.h"
 
 namespace {
+
+class PrintWords {
+    Q_DECLARE_TR_FUNCTIONS(PrintResults)
+};
 
 // One document of one page. Empty on success, else what went wrong.
 QString printPage(platform::Printer& printer, QWidget& window) {
@@ -38,29 +43,36 @@ void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPag
                      Failure failure, const QString& why) {
     auto& box = *platform::services().messageBox;
     auto& files = *platform::services().fileChooser;
-    const QString heading = names.heading + (failure == Failure::cannotPrint
-                                                 ? QStringLiteral(" cannot be printed.")
-                                                 : QStringLiteral(" could not be printed."));
-    if (!box.confirm(parent, heading + QStringLiteral("\n\n") + why +
-                                 QStringLiteral("\n\nWould you like to save the page as a PDF "
-                                                "file instead?"))) {
+    //: %1 names the page, such as "Your Deathday"; %2 says why, in a sentence of its own.
+    const QString question =
+        failure == Failure::cannotPrint
+            ? PrintWords::tr(
+                  "%1 cannot be printed.\n\n%2\n\nWould you like to save the page "
+                  "as a PDF file instead?")
+            //: %1 names the page, such as "Your Deathday"; %2 says why, in a sentence of its own.
+            : PrintWords::tr(
+                  "%1 could not be printed.\n\n%2\n\nWould you like to save the page "
+                  "as a PDF file instead?");
+    if (!box.confirm(parent, question.arg(names.heading, why))) {
         return;
     }
     const QString chosen = files.chooseSaveFile(parent, names.saveTitle, names.pdfFile,
-                                                QStringLiteral("PDF files (*.pdf)"));
+                                                PrintWords::tr("PDF files (*.pdf)"));
     if (chosen.isEmpty()) {
         return;
     }
     // The questions above run their own event loops, in which the print window can be closed.
     if (!window) {
-        box.inform(parent, QStringLiteral("The page was closed before it could be saved."));
+        box.inform(parent, PrintWords::tr("The page was closed before it could be saved."));
         return;
     }
     const auto pdf = platform::makePdfPrinter(withPdfSuffix(chosen));
     const QString error = printPage(*pdf, *window);
     if (!error.isEmpty()) {
-        box.inform(parent, names.heading +
-                               QStringLiteral(" could not be saved as a PDF file.\n\n") + error);
+        //: %1 names the page, such as "Your Deathday"; %2 says why.
+        box.inform(
+            parent,
+            PrintWords::tr("%1 could not be saved as a PDF file.\n\n%2").arg(names.heading, error));
     }
 }
 
@@ -99,11 +111,15 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
                        results.smallDeathday);
     window.setYearsLived(results.barValue);
     window.setPrintedOn(
-        platform::toQString(mm::ShortDateText(platform::services().clock->today())));
+        platform::localDateText(mm::ShortDateText(platform::services().clock->today())));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
     platform::showModeless(window);
+    //: Begins messages such as "Your Deathday cannot be printed."
     PrintPage(parent, window,
-              {QStringLiteral("Your Deathday"), QStringLiteral("Save Your Personal Deathday"),
-               QStringLiteral("Deathday.pdf")});
+              {PrintWords::tr("Your Deathday"),
+               //: The title of the file chooser that saves the page as a PDF file.
+               PrintWords::tr("Save Your Personal Deathday"),
+               //: The file name offered, in letters a file name can hold.
+               PrintWords::tr("Deathday.pdf")});
 }
