@@ -16,6 +16,7 @@
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
+#include "platform/make_room.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/texts.h"
@@ -86,6 +87,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
 
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(464, 334 + menuHeight);
+    platform::makeRoom(*this);
     timHeart_->start();
     timBreath_->start();
 }
@@ -337,6 +339,7 @@ void frmCalculator::Calculate() {
     platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
     platform::setCaption(*ui_->lblsmallDOB, platform::toQString(p.BirthdayText));
     platform::setCaption(*ui_->lblToday, platform::toQString(p.TodayText));
+    platform::makeRoom(*this);
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "engine/calendar.h"
+#include "platform/make_room.h"
 #include "platform/services.h"
 #include "platform/texts.h"
 #include "platform/window_helpers.h"
@@ -102,6 +103,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
         platform::toQString(mm::ShortDateText(platform::services().clock->today())));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
+    platform::makeRoom(window);
     platform::showModeless(window);
     PrintPage(parent, window,
               {QStringLiteral("Your Deathday"), QStringLiteral("Save Your Personal Deathday"),
