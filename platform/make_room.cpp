@@ -33,7 +33,7 @@ constexpr const char* kPlace = "morrowmark.roomPlace";
 // Set on a frame once its children follow its width in a right-to-left window.
 constexpr const char* kMirrored = "morrowmark.roomMirrored";
 // Neighbours pushed apart keep the gap the design gave them, up to this many pixels.
-constexpr int kLeastGap = 6;
+constexpr int kLeastGap = 3;
 // A text far wider than any control, so that styles' least widths for short texts do not count.
 constexpr int kWideText = 1000;
 
