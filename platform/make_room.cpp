@@ -184,6 +184,7 @@ QSize arrange(QWidget& frame, QSize size) {
         QWidget* w;
         QRect design;
         QRect place;
+        int pushed = 0;
     };
     std::vector<Control> controls;
     for (QWidget* w : controlsOf(frame)) {
@@ -225,17 +226,32 @@ QSize arrange(QWidget& frame, QSize size) {
                  below.place.translate(0, by);
              }
          });
-    push([](const QRect& a, const QRect& b) { return a.left() < b.left(); },
-         [](const Control& left, Control& right) {
-             const int gap = right.design.left() - left.design.right() - 1;
-             if (gap < 0 || !overlapInRows(left.place, right.place)) {
-                 return;
-             }
-             const int by = left.place.right() + 1 + std::min(gap, kLeastGap) - right.place.left();
-             if (by > 0) {
-                 right.place.translate(by, 0);
-             }
-         });
+    const auto pushAside = [](const Control& left, Control& right) {
+        const int gap = right.design.left() - left.design.right() - 1;
+        if (gap < 0 || !overlapInRows(left.place, right.place)) {
+            return;
+        }
+        const int by = left.place.right() + 1 + std::min(gap, kLeastGap) - right.place.left();
+        if (by > 0) {
+            right.place.translate(by, 0);
+            right.pushed += by;
+        }
+    };
+    const auto leftOf = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
+    push(leftOf, pushAside);
+    // Controls of one kind and width that the design lined up in a column stay lined up when one
+    // of them has to move, as the counter boxes beside their captions do.
+    for (Control& c : controls) {
+        for (const Control& other : controls) {
+            if (other.pushed > c.pushed && other.design.left() == c.design.left() &&
+                other.design.width() == c.design.width() &&
+                other.w->metaObject() == c.w->metaObject()) {
+                c.place.translate(other.pushed - c.pushed, 0);
+                c.pushed = other.pushed;
+            }
+        }
+    }
+    push(leftOf, pushAside);
 
     int designRight = 0;
     int designBottom = 0;

@@ -19,6 +19,7 @@
 #include "every_window.h"
 #include "platform/controls.h"
 #include "pseudo_language.h"
+#include "schemes.h"
 
 namespace {
 
@@ -168,6 +169,48 @@ QStringList englishTexts(QWidget& window) {
     return english;
 }
 
+// With MORROWMARK_SHOTS naming a folder, each window as it is drawn goes there as a picture, for
+// a person to look at.
+void keepShot(const QString& name, QWidget& window) {
+    const QString folder = qEnvironmentVariable("MORROWMARK_SHOTS");
+    if (!folder.isEmpty()) {
+        QString file = name;
+        file.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+        window.grab().save(folder + '/' + file + ".png");
+    }
+}
+
+// What is wrong with every window in the made-up language, in the given direction.
+struct Faults {
+    QStringList cut;
+    QStringList crossing;
+    QStringList english;
+};
+
+Faults faultsInPseudoLanguage(const QString& direction) {
+    QHash<QString, QSet<QString>> englishOverlaps;
+    lookAtEveryWindow([&](const QString& name, QWidget& window) {
+        englishOverlaps.insert(name, overlaps(window));
+    });
+    PseudoLanguage language;
+    QCoreApplication::installTranslator(&language);
+    Faults faults;
+    lookAtEveryWindow([&](const QString& name, QWidget& window) {
+        keepShot(direction + ' ' + name, window);
+        for (const QString& text : cutTexts(window)) {
+            faults.cut << name + ": " + text;
+        }
+        for (const QString& pair : overlaps(window) - englishOverlaps.value(name)) {
+            faults.crossing << name + ": " + pair;
+        }
+        for (const QString& text : englishTexts(window)) {
+            faults.english << name + ": " + text;
+        }
+    });
+    QCoreApplication::removeTranslator(&language);
+    return faults;
+}
+
 }  // namespace
 
 class PseudoLanguageTest : public QObject {
@@ -211,38 +254,33 @@ private slots:
         }
     }
 
+    void cleanup() {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    // Left to right under a light scheme, right to left under a dark one.
+    void everyWindowHasRoomForItsTexts_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
     void everyWindowHasRoomForItsTexts() {
-        QHash<QString, QSet<QString>> englishOverlaps;
-        lookAtEveryWindow([&](const QString& name, QWidget& window) {
-            englishOverlaps.insert(name, overlaps(window));
-        });
-
-        PseudoLanguage language;
-        QCoreApplication::installTranslator(&language);
-        QStringList cut;
-        QStringList crossing;
-        QStringList english;
-        lookAtEveryWindow([&](const QString& name, QWidget& window) {
-            for (const QString& text : cutTexts(window)) {
-                cut << name + ": " + text;
-            }
-            for (const QString& pair : overlaps(window) - englishOverlaps.value(name)) {
-                crossing << name + ": " + pair;
-            }
-            for (const QString& text : englishTexts(window)) {
-                english << name + ": " + text;
-            }
-        });
-        QCoreApplication::removeTranslator(&language);
-
-        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
-        QVERIFY2(crossing.isEmpty(), qPrintable("\n" + crossing.join("\n")));
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        if (direction == Qt::RightToLeft) {
+            QApplication::setPalette(darkScheme());
+        }
+        const Faults faults = faultsInPseudoLanguage(QTest::currentDataTag());
+        QVERIFY2(faults.cut.isEmpty(), qPrintable("\n" + faults.cut.join("\n")));
+        QVERIFY2(faults.crossing.isEmpty(), qPrintable("\n" + faults.crossing.join("\n")));
         // Texts written by code become translatable as each window's texts are marked; until
         // then they are listed here. Once none is left, this expectation goes.
-        if (!english.isEmpty()) {
+        if (!faults.english.isEmpty()) {
+            qInfo().noquote() << "Still English:\n" + faults.english.join("\n");
             QEXPECT_FAIL("", "texts set in code are not all marked for translation yet", Continue);
         }
-        QVERIFY2(english.isEmpty(), qPrintable("\n" + english.join("\n")));
+        QVERIFY2(faults.english.isEmpty(), qPrintable("\n" + faults.english.join("\n")));
     }
 };
 
