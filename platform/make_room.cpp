@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -335,6 +336,16 @@ void placeAll(QWidget& frame) {
 }  // namespace
 
 void makeRoom(QWidget& window) {
+    // Qt learns how a language is written from its translation of this text; without one the
+    // texts are the forms' own, which fit, and measuring them would only slow the start.
+    const bool translated = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") !=
+                            QLatin1String("QT_LAYOUT_DIRECTION");
+    if (translated || window.isRightToLeft()) {
+        makeRoomForAnyTexts(window);
+    }
+}
+
+void makeRoomForAnyTexts(QWidget& window) {
     QWidget* frame = &window;
     QSize around;
     if (auto* main = qobject_cast<QMainWindow*>(&window)) {

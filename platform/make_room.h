@@ -17,7 +17,11 @@ namespace platform {
 // and stays mirrored when the frame is resized later.
 //
 // Call it once the window's texts are set, and again after code changes texts; each call starts
-// again from the design's places, so calling it twice changes nothing.
+// again from the design's places, so calling it twice changes nothing. Without a translation,
+// left to right, the texts are the forms' own and nothing is measured.
 void makeRoom(QWidget& window);
+
+// The same whatever the language: in English it must leave every control where it is.
+void makeRoomForAnyTexts(QWidget& window);
 
 }  // namespace platform

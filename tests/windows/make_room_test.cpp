@@ -89,10 +89,11 @@ private slots:
     void initTestCase() { QApplication::setStyle("Fusion"); }
     void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 
-    // In English the pass changes nothing: every control is where its form puts it, and an
-    // auto-sized label keeps the edge its text is aligned to.
+    // In English the pass, which English windows skip, would change nothing: every control stays
+    // where its form puts it, and an auto-sized label keeps the edge its text is aligned to.
     void englishKeepsEveryControlWhereTheFormPutsIt() {
         lookAtEveryWindow([](const QString& name, QWidget& window) {
+            platform::makeRoomForAnyTexts(window);
             const QString kind = QString::fromLatin1(window.metaObject()->className());
             if (window.layout()) {
                 return;
@@ -163,7 +164,7 @@ private slots:
         auto* beside = new QLabel("Beside", &window);
         beside->setGeometry(220, 60, 60, 20);
 
-        platform::makeRoom(window);
+        platform::makeRoomForAnyTexts(window);
         QCOMPARE(window.size(), QSize(300, 200));
         QCOMPARE(next->geometry(), QRect(80, 10, 80, 24));
 
@@ -171,7 +172,7 @@ private slots:
         caption->setText(longCaption);
         box->setText("Fish, more than twice a week, from the sea");
         wrapped->setText(QString("Several words that wrap ").repeated(6));
-        platform::makeRoom(window);
+        platform::makeRoomForAnyTexts(window);
 
         QCOMPARE(caption->width(), caption->sizeHint().width());
         QCOMPARE(next->x(), caption->geometry().right() + 1 + 3);
@@ -189,7 +190,7 @@ private slots:
 
         const QList<QRect> before{caption->geometry(), next->geometry(), frame->geometry(),
                                   last->geometry(), beside->geometry()};
-        platform::makeRoom(window);
+        platform::makeRoomForAnyTexts(window);
         QCOMPARE((QList<QRect>{caption->geometry(), next->geometry(), frame->geometry(),
                                last->geometry(), beside->geometry()}),
                  before);

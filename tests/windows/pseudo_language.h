@@ -69,9 +69,12 @@ public:
                       int n) const override {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
-        // Qt reads its layout direction from a translation; that one stays, as does the rest of
-        // Qt's own, which its own translations cover.
+        // Qt reads its layout direction from a translation: this language is written left to
+        // right. The rest of Qt's own texts stay; its own translations cover them.
         const QByteArray name(context);
+        if (name == "QGuiApplication" && qstrcmp(source, "QT_LAYOUT_DIRECTION") == 0) {
+            return QStringLiteral("LTR");
+        }
         if (!source || !*source ||
             (name.size() > 1 && name.startsWith('Q') && QChar(name.at(1)).isUpper())) {
             return {};
