@@ -16,6 +16,7 @@
 
 #include "every_window.h"
 #include "platform/make_room.h"
+#include "windows/main/life_weeks_picture.h"
 
 namespace {
 
@@ -225,6 +226,10 @@ private slots:
             }
             if (auto* tabs = window.findChild<QTabBar*>()) {
                 QVERIFY(tabs->tabRect(0).left() > tabs->tabRect(1).right());
+            }
+            // The weeks of a life run from the right, as the text does.
+            if (auto* weeks = window.findChild<LifeWeeksPicture*>()) {
+                QVERIFY(weeks->boxRect({0, 0}).left() > weeks->boxRect({0, 1}).right());
             }
         });
         QVERIFY2(unmirrored.isEmpty(), qPrintable(unmirrored.join(", ")));

@@ -209,6 +209,7 @@ LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) 
     const qreal pitch = std::floor(kPitch * s * dpr);
     placer.snap = pixels && pitch >= 3;
     placer.dpr = dpr;
+    placer.mirrored = isRightToLeft();
     if (placer.snap) {
         const qreal box = std::min(std::round(kBox * s * dpr), pitch - 1);
         placer.box = box / dpr;
@@ -223,6 +224,9 @@ LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) 
 }
 
 QRectF LifeWeeksPicture::BoxPlacer::place(QPointF designTopLeft) const {
+    if (mirrored) {
+        designTopLeft.setX(kWidth - designTopLeft.x() - kBox);
+    }
     const QPointF at = origin + designTopLeft * scale;
     if (!snap) {
         return {at, QSizeF(box, box)};
@@ -308,16 +312,25 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         }
     }
 
-    // The words, in the picture's units.
+    // The words, in the picture's units. Right to left each stands where its mirror image would,
+    // on paper as on the screen.
     painter.save();
     painter.translate(shown.topLeft());
     painter.scale(scale(), scale());
+    painter.setLayoutDirection(layoutDirection());
+    const bool mirrored = isRightToLeft();
+    const auto across = [mirrored](QRectF r) {
+        if (mirrored) {
+            r.moveLeft(kWidth - r.left() - r.width());
+        }
+        return r;
+    };
 
     // Title.
     painter.setPen(inks.lived);
     painter.setFont(pictureFont(kTitleSize, true));
     painter.drawText(
-        QRectF(kMargin, kTitleTop, kWidth - 2 * kMargin, kTitleSize + 4),
+        across(QRectF(kMargin, kTitleTop, kWidth - 2 * kMargin, kTitleSize + 4)),
         Qt::AlignLeft | Qt::AlignVCenter,
         QStringLiteral("Your life in weeks: born %1, deathday %2")
             .arg(platform::toQString(w.birthdayText), platform::toQString(w.deathdayText)));
@@ -325,18 +338,20 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     // Week numbers along the top, the ages down the left.
     const QFont labels = pictureFont(kLabelSize);
     painter.setFont(labels);
-    painter.drawText(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2),
+    painter.drawText(across(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2)),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Age"));
     for (int week = 1; week <= mm::kWeeksPerRow; ++week) {
         if (week == 1 || week % kWeekEvery == 0 || week == mm::kWeeksPerRow) {
             const qreal centre = kGridLeft + (week - 1) * kPitch + kBox / 2;
-            painter.drawText(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2),
-                             Qt::AlignCenter, QString::number(week));
+            painter.drawText(
+                across(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2)),
+                Qt::AlignCenter, QString::number(week));
         }
     }
     for (int year = 0; year < rows; year += kAgeEvery) {
-        painter.drawText(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(year));
+        painter.drawText(
+            across(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4)),
+            Qt::AlignRight | Qt::AlignVCenter, QString::number(year));
     }
 
     // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
@@ -350,7 +365,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         painter.restore();
         painter.setPen(inks.lived);
         const qreal width = metrics.horizontalAdvance(text) + 2;
-        painter.drawText(QRectF(x + kBox + 5, y, width, kLineHeight - 4),
+        painter.drawText(across(QRectF(x + kBox + 5, y, width, kLineHeight - 4)),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         return x + kBox + 5 + width + 18;
     };
@@ -363,7 +378,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         legendItem(kGridLeft, mm::WeekKind::Extra, legendExtraText());
     } else {
         painter.setPen(inks.lived);
-        painter.drawText(QRectF(kGridLeft, y, kGridWidth, kLineHeight - 4),
+        painter.drawText(across(QRectF(kGridLeft, y, kGridWidth, kLineHeight - 4)),
                          Qt::AlignLeft | Qt::AlignVCenter, legendExtraText());
     }
     y += kLineHeight;
@@ -373,13 +388,14 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     const QFont wordsFont = pictureFont(kWordsSize);
     const qreal needed = QFontMetricsF(wordsFont).horizontalAdvance(words);
     const qreal room = kWidth - kGridLeft - kMargin;
-    painter.translate(kGridLeft, y);
+    painter.translate(mirrored ? kWidth - kGridLeft : kGridLeft, y);
     if (needed > room) {
         painter.scale(room / needed, room / needed);
     }
     painter.setFont(wordsFont);
     painter.setPen(inks.lived);
-    painter.drawText(QRectF(0, 0, std::max(needed, room), kLineHeight),
+    const qreal line = std::max(needed, room);
+    painter.drawText(QRectF(mirrored ? -line : 0, 0, line, kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, words);
     painter.restore();
 }
