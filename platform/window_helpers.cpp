@@ -8,6 +8,7 @@
 #include <QIconEngine>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 
 #include "platform/taskbar.h"
 
@@ -121,15 +122,26 @@ void replaceWindow(QWidget& closing, QWidget& opening) {
     QApplication::setQuitOnLastWindowClosed(quitOnLast);
 }
 
-void fitToText(QLabel& label) {
+QRect designPlace(QLabel& label) {
     QVariant designed = label.property(kDesignPlaceProperty);
     if (!designed.isValid()) {
         designed = label.geometry();
         label.setProperty(kDesignPlaceProperty, designed);
     }
-    const QRect place = designed.toRect();
+    return designed.toRect();
+}
+
+void setDesignPlace(QLabel& label, const QRect& place) {
+    label.setProperty(kDesignPlaceProperty, place);
+}
+
+void fitToText(QLabel& label) {
+    const QRect place = designPlace(label);
     const QSize size = label.sizeHint();
-    const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
+    // A right-to-left window draws a label's leading edge on the right.
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment()) &
+        Qt::AlignHorizontal_Mask;
     int left = place.left();
     if (horizontal & Qt::AlignRight) {
         left = place.right() + 1 - size.width();

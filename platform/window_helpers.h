@@ -87,4 +87,9 @@ void setCaption(QLabel& label, const QString& text);
 // was when it was first fitted, so refitting a centred label never walks it by half pixels.
 void fitToText(QLabel& label);
 
+// The place fitToText fits a label into, and a new one for it (makeRoom moves it when it pushes
+// the label aside or mirrors the window).
+QRect designPlace(QLabel& label);
+void setDesignPlace(QLabel& label, const QRect& place);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/make_room.h"
 #include "platform/window_helpers.h"
 #include "ui_Dialog.h"
 #include "windows/info/publisher.h"
@@ -22,6 +23,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Dial
     ui_->Label1->setText(helpText());
     // Show the address from its start, not scrolled to where a cursor would sit after typing it.
     ui_->Text1->setCursorPosition(0);
+    platform::makeRoom(*this);
     ui_->OKButton->setFocus();
 }
 

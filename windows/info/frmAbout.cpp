@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "platform/make_room.h"
 #include "platform/pictures.h"
 #include "platform/texts.h"
 #include "platform/window_helpers.h"
@@ -25,6 +26,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::close);
     connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::onSysInfo);
     load();
+    platform::makeRoom(*this);
     ui_->cmdOK->setFocus();
 }
 

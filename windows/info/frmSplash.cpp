@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "platform/make_room.h"
 #include "platform/pictures.h"
 #include "platform/taskbar.h"
 #include "platform/texts.h"
@@ -33,6 +34,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     platform::applyDesignMarks(*this);
     platform::setCaption(*ui_->lblVersion, platform::versionText());
     platform::setCaption(*ui_->lblProductName, platform::programTitle());
+    platform::makeRoom(*this);
 
     // Read here rather than by the form, whose loading would keep a decoded copy in the pixmap
     // cache after the splash has gone.

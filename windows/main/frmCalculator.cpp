@@ -18,6 +18,7 @@
 #include "engine/prediction.h"
 #include "platform/figures.h"
 #include "platform/local_texts.h"
+#include "platform/make_room.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/texts.h"
@@ -110,6 +111,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
 
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(464, 334 + menuHeight);
+    platform::makeRoom(*this);
     timHeart_->start();
     timBreath_->start();
 }
@@ -372,6 +374,7 @@ void frmCalculator::Calculate() {
     platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
     platform::setCaption(*ui_->lblsmallDOB, platform::localDatedText(p.BirthdayText));
     platform::setCaption(*ui_->lblToday, platform::localDatedText(p.TodayText));
+    platform::makeRoom(*this);
 
     // A man older in calendar years than his years component, or a birth year still to come,
     // gives a value outside the bar's range; the bar shows it at the nearest end.

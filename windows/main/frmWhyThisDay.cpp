@@ -13,6 +13,8 @@
 #include "engine/explanation.h"
 #include "platform/figures.h"
 #include "platform/local_texts.h"
+#include "platform/make_room.h"
+#include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "ui_frmWhyThisDay.h"
 #include "windows/main/explanation_words.h"
@@ -34,6 +36,7 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
     // It can be resized: a long list scrolls.
     platform::makeCompanionWindow(*this);
     platform::applyDesignMarks(*this);
+    platform::makeRoom(*this);
 
     ui_->lblDOD->setMargin(kFocusRoom);
     platform::nameFigure(ui_->lblDOD, ui_->Label1, tr("Your predicted deathday and its weekday"));

@@ -77,15 +77,19 @@ QString count(std::int64_t n, Unit unit) {
 
 // One line of words from its left edge. A line longer than its room is drawn smaller rather than
 // cut off: a translation, or the locale's long dates, can make a line longer than the English one.
-qreal drawLine(QPainter& painter, QPointF topLeft, qreal room, qreal height, const QString& text) {
+qreal drawLine(QPainter& painter, QPointF topLeft, qreal room, qreal height, const QString& text,
+               bool mirrored) {
     const qreal needed = QFontMetricsF(painter.font()).horizontalAdvance(text) + 2;
+    const qreal width = std::min(needed, room);
+    // Right to left the line stands where its mirror image would.
+    const qreal left = mirrored ? kWidth - topLeft.x() - width : topLeft.x();
     if (needed <= room) {
-        painter.drawText(QRectF(topLeft, QSizeF(needed, height)), Qt::AlignLeft | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRectF(left, topLeft.y(), needed, height),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
         return needed;
     }
     painter.save();
-    painter.translate(topLeft);
+    painter.translate(left, topLeft.y());
     painter.scale(room / needed, room / needed);
     painter.drawText(QRectF(0, 0, needed, height * needed / room), Qt::AlignLeft | Qt::AlignVCenter,
                      text);
@@ -248,6 +252,7 @@ LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) 
     const qreal pitch = std::floor(kPitch * s * dpr);
     placer.snap = pixels && pitch >= 3;
     placer.dpr = dpr;
+    placer.mirrored = isRightToLeft();
     if (placer.snap) {
         const qreal box = std::min(std::round(kBox * s * dpr), pitch - 1);
         placer.box = box / dpr;
@@ -262,6 +267,9 @@ LifeWeeksPicture::BoxPlacer LifeWeeksPicture::placerFor(qreal dpr, bool pixels) 
 }
 
 QRectF LifeWeeksPicture::BoxPlacer::place(QPointF designTopLeft) const {
+    if (mirrored) {
+        designTopLeft.setX(kWidth - designTopLeft.x() - kBox);
+    }
     const QPointF at = origin + designTopLeft * scale;
     if (!snap) {
         return {at, QSizeF(box, box)};
@@ -347,10 +355,19 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         }
     }
 
-    // The words, in the picture's units.
+    // The words, in the picture's units. Right to left each stands where its mirror image would,
+    // on paper as on the screen.
     painter.save();
     painter.translate(shown.topLeft());
     painter.scale(scale(), scale());
+    painter.setLayoutDirection(layoutDirection());
+    const bool mirrored = isRightToLeft();
+    const auto across = [mirrored](QRectF r) {
+        if (mirrored) {
+            r.moveLeft(kWidth - r.left() - r.width());
+        }
+        return r;
+    };
 
     // Title.
     painter.setPen(inks.lived);
@@ -359,24 +376,27 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
              //: The picture's title; %1 and %2 are dates with their weekdays.
              tr("Your life in weeks: born %1, deathday %2")
                  .arg(platform::localDatedText(w.birthdayText),
-                      platform::localDatedText(w.deathdayText)));
+                      platform::localDatedText(w.deathdayText)),
+             mirrored);
 
     // Week numbers along the top, the ages down the left.
     const QFont labels = pictureFont(kLabelSize);
     painter.setFont(labels);
-    painter.drawText(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2),
+    painter.drawText(across(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2)),
                      //: Over the column of ages, in a narrow space.
                      Qt::AlignRight | Qt::AlignVCenter, tr("Age"));
     for (int week = 1; week <= mm::kWeeksPerRow; ++week) {
         if (week == 1 || week % kWeekEvery == 0 || week == mm::kWeeksPerRow) {
             const qreal centre = kGridLeft + (week - 1) * kPitch + kBox / 2;
-            painter.drawText(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2),
-                             Qt::AlignCenter, platform::localCount(week));
+            painter.drawText(
+                across(QRectF(centre - kPitch, kWeekLabelsTop, 2 * kPitch, kLabelSize + 2)),
+                Qt::AlignCenter, platform::localCount(week));
         }
     }
     for (int year = 0; year < rows; year += kAgeEvery) {
-        painter.drawText(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4),
-                         Qt::AlignRight | Qt::AlignVCenter, platform::localCount(year));
+        painter.drawText(
+            across(QRectF(kMargin, kGridTop + year * kPitch - 2, kAgeColumn - 6, kBox + 4)),
+            Qt::AlignRight | Qt::AlignVCenter, platform::localCount(year));
     }
 
     // The legend: a box of each kind with its words; the extra weeks on a line of their own, as
@@ -389,8 +409,8 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         painter.restore();
         painter.setPen(inks.lived);
         const qreal left = x + kBox + 5;
-        const qreal width =
-            drawLine(painter, QPointF(left, y), kWidth - kMargin - left, kLineHeight - 4, text);
+        const qreal width = drawLine(painter, QPointF(left, y), kWidth - kMargin - left,
+                                     kLineHeight - 4, text, mirrored);
         return left + width + 18;
     };
     qreal x = kGridLeft;
@@ -402,7 +422,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
         legendItem(kGridLeft, mm::WeekKind::Extra, legendExtraText());
     } else {
         painter.setPen(inks.lived);
-        painter.drawText(QRectF(kGridLeft, y, kGridWidth, kLineHeight - 4),
+        painter.drawText(across(QRectF(kGridLeft, y, kGridWidth, kLineHeight - 4)),
                          Qt::AlignLeft | Qt::AlignVCenter, legendExtraText());
     }
     y += kLineHeight;
@@ -412,13 +432,14 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     const QFont wordsFont = pictureFont(kWordsSize);
     const qreal needed = QFontMetricsF(wordsFont).horizontalAdvance(words);
     const qreal room = kWidth - kGridLeft - kMargin;
-    painter.translate(kGridLeft, y);
+    painter.translate(mirrored ? kWidth - kGridLeft : kGridLeft, y);
     if (needed > room) {
         painter.scale(room / needed, room / needed);
     }
     painter.setFont(wordsFont);
     painter.setPen(inks.lived);
-    painter.drawText(QRectF(0, 0, std::max(needed, room), kLineHeight),
+    const qreal line = std::max(needed, room);
+    painter.drawText(QRectF(mirrored ? -line : 0, 0, line, kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, words);
     painter.restore();
 }

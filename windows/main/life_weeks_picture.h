@@ -58,9 +58,10 @@ private:
         qreal scale = 1;
         qreal dpr = 1;
         bool snap = false;
-        qreal box = 0;   // a box's side, in the widget's units
-        qreal line = 0;  // an outline's width
-        qreal ring = 0;  // how far this week's ring reaches out of its box
+        qreal box = 0;          // a box's side, in the widget's units
+        qreal line = 0;         // an outline's width
+        qreal ring = 0;         // how far this week's ring reaches out of its box
+        bool mirrored = false;  // right to left: the first week at the right
         QRectF place(QPointF designTopLeft) const;
     };
     BoxPlacer placerFor(const QPainter& painter) const;

@@ -7,6 +7,7 @@
 
 #include "engine/calendar.h"
 #include "platform/local_texts.h"
+#include "platform/make_room.h"
 #include "platform/services.h"
 #include "platform/window_helpers.h"
 #include "windows/main/frmPrint.h"
@@ -114,6 +115,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
         platform::localDateText(mm::ShortDateText(platform::services().clock->today())));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
+    platform::makeRoom(window);
     platform::showModeless(window);
     //: Begins messages such as "Your Deathday cannot be printed."
     PrintPage(parent, window,

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+// Room for longer texts and the right-to-left window: in English every control stays where its
+// form puts it; a longer text widens its control and pushes its neighbours; right to left, every
+// window is its left-to-right self mirrored.
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "every_window.h"
+#include "platform/make_room.h"
+#include "windows/main/life_weeks_picture.h"
+
+namespace {
+
+// The places a form gives its named controls, in its parent's coordinates.
+QHash<QString, QRect> formPlaces(const QString& form) {
+    QFile file(QStringLiteral(FORMS_DIR "/") + form);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no form %s", qPrintable(form));
+    }
+    QHash<QString, QRect> places;
+    QStringList names;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"widget") {
+            names << xml.attributes().value("name").toString();
+        } else if (xml.isEndElement() && xml.name() == u"widget") {
+            names.removeLast();
+        } else if (xml.isStartElement() && xml.name() == u"property" &&
+                   xml.attributes().value("name") == u"geometry" && names.size() > 1) {
+            QRect r;
+            while (!(xml.isEndElement() && xml.name() == u"rect")) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"x") {
+                    r.moveLeft(xml.readElementText().toInt());
+                } else if (xml.isStartElement() && xml.name() == u"y") {
+                    r.moveTop(xml.readElementText().toInt());
+                } else if (xml.isStartElement() && xml.name() == u"width") {
+                    r.setWidth(xml.readElementText().toInt());
+                } else if (xml.isStartElement() && xml.name() == u"height") {
+                    r.setHeight(xml.readElementText().toInt());
+                }
+            }
+            places.insert(names.last(), r);
+        }
+    }
+    return places;
+}
+
+bool near(int a, int b) {
+    return std::abs(a - b) <= 1;
+}
+
+// Where each control of a window placed without a layout stands: its geometry and its parent's
+// width, by window and control name.
+struct Placed {
+    QRect geometry;
+    int parentWidth;
+};
+using Places = QHash<QString, Placed>;
+
+void recordPlaces(const QString& name, QWidget& window, Places& places) {
+    places.insert(name, {window.geometry(), 0});
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (w->isWindow() || w->objectName().isEmpty() || parent->layout() ||
+            qobject_cast<QStackedWidget*>(parent) || qobject_cast<QTabBar*>(parent) ||
+            w->objectName().startsWith("qt_")) {
+            continue;
+        }
+        places.insert(name + '/' + w->objectName(), {w->geometry(), parent->width()});
+    }
+}
+
+}  // namespace
+
+class MakeRoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle("Fusion"); }
+    void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // In English the pass, which English windows skip, would change nothing: every control stays
+    // where its form puts it, and an auto-sized label keeps the edge its text is aligned to.
+    void englishKeepsEveryControlWhereTheFormPutsIt() {
+        lookAtEveryWindow([](const QString& name, QWidget& window) {
+            platform::makeRoomForAnyTexts(window);
+            const QString kind = QString::fromLatin1(window.metaObject()->className());
+            if (window.layout()) {
+                return;
+            }
+            const bool info = kind == "frmSplash" || kind == "frmAbout" || kind == "Dialog";
+            const auto places = formPlaces((info ? "info/" : "main/") + kind + ".ui");
+            QStringList moved;
+            for (auto it = places.cbegin(); it != places.cend(); ++it) {
+                auto* w = window.findChild<QWidget*>(it.key());
+                QVERIFY2(w, qPrintable(it.key()));
+                const QRect form = it.value();
+                const QRect now = w->geometry();
+                auto* label = qobject_cast<QLabel*>(w);
+                if (label && label->property("autoSize").toBool()) {
+                    const Qt::Alignment side = label->alignment() & Qt::AlignHorizontal_Mask;
+                    const bool kept =
+                        near(now.top(), form.top()) &&
+                        (side & Qt::AlignRight     ? near(now.right(), form.right())
+                         : side & Qt::AlignHCenter ? near(now.center().x(), form.center().x())
+                                                   : near(now.left(), form.left()));
+                    if (!kept) {
+                        moved << QStringLiteral("%1 (%2,%3 %4x%5 form %6,%7 %8x%9)")
+                                     .arg(it.key())
+                                     .arg(now.left())
+                                     .arg(now.top())
+                                     .arg(now.width())
+                                     .arg(now.height())
+                                     .arg(form.left())
+                                     .arg(form.top())
+                                     .arg(form.width())
+                                     .arg(form.height());
+                    }
+                } else if (!near(now.left(), form.left()) || !near(now.top(), form.top()) ||
+                           !near(now.width(), form.width()) || !near(now.height(), form.height())) {
+                    moved << QStringLiteral("%1 (%2,%3 %4x%5)")
+                                 .arg(it.key())
+                                 .arg(now.left())
+                                 .arg(now.top())
+                                 .arg(now.width())
+                                 .arg(now.height());
+                }
+            }
+            QVERIFY2(moved.isEmpty(), qPrintable(name + ": " + moved.join(", ")));
+        });
+    }
+
+    // A longer text widens its own control; what stands beside it moves over by as much, what
+    // stands elsewhere stays, the frame and the window grow; a wrapped label grows downwards.
+    // Asked again, nothing changes.
+    void aLongerTextMakesItsRoom() {
+        QWidget window;
+        window.setFixedSize(300, 200);
+        auto* caption = new QLabel("Name:", &window);
+        caption->setGeometry(10, 10, 60, 20);
+        auto* next = new QPushButton("Next", &window);
+        next->setGeometry(80, 10, 80, 24);
+        auto* below = new QPushButton("Back", &window);
+        below->setGeometry(10, 160, 80, 24);
+        auto* frame = new QGroupBox("Food", &window);
+        frame->setGeometry(10, 40, 200, 100);
+        auto* box = new QCheckBox("Fish", frame);
+        box->setGeometry(10, 20, 80, 20);
+        auto* wrapped = new QLabel("One line", frame);
+        wrapped->setWordWrap(true);
+        wrapped->setGeometry(10, 45, 180, 20);
+        auto* last = new QCheckBox("Meat", frame);
+        last->setGeometry(10, 70, 80, 20);
+        auto* beside = new QLabel("Beside", &window);
+        beside->setGeometry(220, 60, 60, 20);
+
+        platform::makeRoomForAnyTexts(window);
+        QCOMPARE(window.size(), QSize(300, 200));
+        QCOMPARE(next->geometry(), QRect(80, 10, 80, 24));
+
+        const QString longCaption = "A caption far longer than its design:";
+        caption->setText(longCaption);
+        box->setText("Fish, more than twice a week, from the sea");
+        wrapped->setText(QString("Several words that wrap ").repeated(6));
+        platform::makeRoomForAnyTexts(window);
+
+        QCOMPARE(caption->width(), caption->sizeHint().width());
+        QCOMPARE(next->x(), caption->geometry().right() + 1 + 3);
+        QCOMPARE(next->y(), 10);
+        QCOMPARE(below->x(), 10);
+        QVERIFY(box->width() >= box->sizeHint().width());
+        QVERIFY(frame->width() > 200);
+        QCOMPARE(beside->x(), frame->geometry().right() + 1 + 3);
+        QVERIFY(window.width() > 300);
+        QCOMPARE(window.width() - beside->geometry().right(), 300 - 279);
+        QVERIFY(wrapped->height() >= wrapped->heightForWidth(wrapped->width()));
+        QVERIFY(last->y() > wrapped->geometry().bottom());
+        QVERIFY(frame->height() > 100);
+        QVERIFY(below->y() > frame->geometry().bottom());
+
+        const QList<QRect> before{caption->geometry(), next->geometry(), frame->geometry(),
+                                  last->geometry(), beside->geometry()};
+        platform::makeRoomForAnyTexts(window);
+        QCOMPARE((QList<QRect>{caption->geometry(), next->geometry(), frame->geometry(),
+                               last->geometry(), beside->geometry()}),
+                 before);
+    }
+
+    // Every window right to left is its left-to-right self mirrored within each frame: the tabs
+    // start at the right, captions and values change sides, the pictures column moves, and the
+    // print copy, which is what gets printed, follows.
+    void rightToLeftMirrorsEveryWindow() {
+        Places leftToRight;
+        lookAtEveryWindow(
+            [&](const QString& name, QWidget& window) { recordPlaces(name, window, leftToRight); });
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QStringList unmirrored;
+        int compared = 0;
+        lookAtEveryWindow([&](const QString& name, QWidget& window) {
+            Places rightToLeft;
+            recordPlaces(name, window, rightToLeft);
+            QCOMPARE(rightToLeft.value(name).geometry.size(),
+                     leftToRight.value(name).geometry.size());
+            for (auto it = rightToLeft.cbegin(); it != rightToLeft.cend(); ++it) {
+                if (it.key() == name || !it.value().geometry.isValid()) {
+                    continue;
+                }
+                const Placed ltr = leftToRight.value(it.key());
+                const QRect r = it.value().geometry;
+                ++compared;
+                if (!near(r.left(), ltr.parentWidth - ltr.geometry.right() - 1) ||
+                    r.top() != ltr.geometry.top() || !near(r.width(), ltr.geometry.width())) {
+                    unmirrored << it.key();
+                }
+            }
+            if (auto* tabs = window.findChild<QTabBar*>()) {
+                QVERIFY(tabs->tabRect(0).left() > tabs->tabRect(1).right());
+            }
+            // The weeks of a life run from the right, as the text does.
+            if (auto* weeks = window.findChild<LifeWeeksPicture*>()) {
+                QVERIFY(weeks->boxRect({0, 0}).left() > weeks->boxRect({0, 1}).right());
+            }
+        });
+        QVERIFY2(unmirrored.isEmpty(), qPrintable(unmirrored.join(", ")));
+        QVERIFY(compared > 100);
+    }
+
+    // The timeline bar fills from the right: what the left end shows one way, the right end
+    // shows the other.
+    void theTimelineBarFillsFromTheRight() {
+        const auto grabbed = [](Qt::LayoutDirection direction) {
+            platform::FloatProgressBar bar;
+            bar.setLayoutDirection(direction);
+            bar.resize(200, 20);
+            bar.setMaximumValue(100);
+            bar.setCurrentValue(25);
+            return bar.grab().toImage();
+        };
+        const QImage ltr = grabbed(Qt::LeftToRight);
+        const QImage rtl = grabbed(Qt::RightToLeft);
+        const int y = ltr.height() / 2;
+        QCOMPARE(rtl.pixel(ltr.width() - 20, y), ltr.pixel(19, y));
+        QCOMPARE(rtl.pixel(19, y), ltr.pixel(ltr.width() - 20, y));
+        QVERIFY(ltr.pixel(19, y) != ltr.pixel(ltr.width() - 20, y));
+    }
+};
+
+QTEST_MAIN(MakeRoomTest)
+#include "make_room_test.moc"
