@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program, cross-built on Linux and tried under Wine:
-#  1. the Qt it links (tools/windows-qt: built once, then taken from its cache);
+#  1. the Qt it links (tools/windows-qt: built once, then taken from its cache) and Qt's own
+#     translations (tools/windows-qt-translations, likewise);
 #  2. the whole project with the `windows` preset: the engine's, the windows' and the registry's
 #     tests run under Wine, and the NSIS installer is made;
 #  3. the engine's tests must come out the same under Wine as on Linux;
@@ -33,6 +34,8 @@ phase "packages"
 
 MORROWMARK_WINDOWS_QT="$(tools/windows-qt | tail -n1)"
 export MORROWMARK_WINDOWS_QT
+MORROWMARK_WINDOWS_QT_TRANSLATIONS="$(tools/windows-qt-translations | tail -n1)"
+export MORROWMARK_WINDOWS_QT_TRANSLATIONS
 phase "Qt for Windows"
 
 export WINEPREFIX="$PWD/$build/prefix" WINEDEBUG=-all
