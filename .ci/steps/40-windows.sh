@@ -26,9 +26,10 @@ source .ci/lib/driving.sh
 
 # wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
 # symbol font Wine's own title bars and message boxes use.
+# localedef compiles the locales the language test starts programs in, from the locales package.
 # diffoscope reads the Windows programs with binutils' objdump, which build-essential brings, and
 # 7z unpacks an installer for it.
-tools/setup wine wine64 fonts-wine nsis tesseract-ocr tesseract-ocr-eng \
+tools/setup wine wine64 fonts-wine nsis locales tesseract-ocr tesseract-ocr-eng \
     g++-mingw-w64-x86-64-posix mingw-w64-tools googletest diffoscope-minimal xxd p7zip-full
 phase "packages"
 
