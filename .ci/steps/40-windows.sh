@@ -9,8 +9,8 @@
 #  4. the real morrowmark.exe on an X server of its own, driven by keys: the splash, F2 four times
 #     (the fourth calculates), the deathday read back from the screen; then About > System Info,
 #     once with the registry naming a stand-in tool that leaves a file, once with nothing there;
-#  5. the installer round trip: a silent install for the current user, the installed program
-#     started, a silent uninstall, and nothing left behind;
+#  5. the installer round trip: a silent install for the current user in German, the installed
+#     program started, a silent uninstall in English, and nothing left behind;
 #  6. the program and the installer built once more, in another folder and later: both must come
 #     out byte for byte the same, or diffoscope shows where they differ.
 # Screenshots are kept in build/windows/screens/, diffoscope's reports in build/windows/.
@@ -166,7 +166,10 @@ snapshot() {
     wine reg query 'HKCU\Software' /s 2>/dev/null | grep -i morrowmark || true
 }
 snapshot >"$work/before.txt"
-wine "$installer" /S
+# In German, as Windows' display language would choose it; Wine takes it from the locale, which
+# the language test compiled. The uninstaller below runs in English and must find the German
+# names all the same.
+env LOCPATH="$PWD/$build/tests/wine/locales" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$installer" /S
 wineserver -w
 installed="$user_dir/AppData/Local/Programs/Morrowmark"
 for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
@@ -174,9 +177,11 @@ for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
 done
 find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -iname 'Morrowmark*.lnk' | grep -q . ||
     fail "no Start menu entry"
+find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -name 'Deinstallieren.lnk' | grep -q . ||
+    fail "the installer did not speak German: no Start menu entry Deinstallieren"
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
     grep -q "2.0.5" || fail "no uninstall entry for version 2.0.5 for the current user"
-phase "installed for the current user"
+phase "installed for the current user, in German"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
 splash_shown installed-splash
