@@ -28,7 +28,7 @@ english_paragraphs=$(grep -c '<p>' <<<"$description" || true)
 for lang in $languages; do
     before=$failures
     for field in Name GenericName Comment Keywords; do
-        grep -qE "^$field\[$lang\]=.+" "$desktop" || fail "$lang: the desktop entry has no $field[$lang]"
+        grep -qE "^$field\[$lang\]=.+" "$desktop" || fail "$lang: the desktop entry has no ${field}[$lang]"
     done
     for element in name summary; do
         grep -qE "<$element xml:lang=\"$lang\">[^<]+</$element>" "$metainfo" ||
