@@ -33,13 +33,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/assets/LICENSE
 # Each change must find its text, so a CMake whose script reads otherwise stops the build here.
 set(template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 file(READ ${template} nsis_script)
+# Its long list of languages becomes the program's own, whose texts the installer carries too: a
+# language NSIS alone speaks would show them in English amid its own.
+string(REGEX REPLACE
+    "  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"\n)+"
+    "  !include /CHARSET=UTF8 \"${PROJECT_SOURCE_DIR}/assets/windows/installer-languages.nsh\"\n"
+    languages_replaced "${nsis_script}")
+if(languages_replaced STREQUAL nsis_script)
+    message(FATAL_ERROR "${template} no longer lists its languages as it did")
+endif()
+set(nsis_script "${languages_replaced}")
 foreach(change IN ITEMS
         "RequestExecutionLevel admin|RequestExecutionLevel user"
         "SetShellVarContext all|SetShellVarContext current"
         "StrCpy $INSTDIR \"$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\"|StrCpy $INSTDIR \"@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@\""
         "ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall|ReadRegStr $0 HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
         # The uninstaller empties the vendor's key but would leave it behind.
-        "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
+        "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\""
+        # The installer's own texts in each of its languages (assets/windows/installer-languages.nsh).
+        "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\"|\"$(AlreadyInstalled)\""
+        "\"Uninstall failed.\"|\"$(UninstallFailed)\""
+        "DetailPrint \"Set install registry entry: '$1' to '$0'\"|DetailPrint \"$(RegistryEntrySet)\""
+        # The uninstaller's shortcut is named in the language of the install, which the uninstaller
+        # may not share, so the install records the name it gave it. Older installs named it
+        # Uninstall.lnk.
+        "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\"|CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\$(UninstallShortcut).lnk\""
+        "  Push \"StartMenu\"|  Push \"UninstallShortcut\"\n  Push \"$(UninstallShortcut).lnk\"\n  Call ConditionalAddToRegistry\n  Push \"StartMenu\""
+        "Section \"Uninstall\"|Var UNINSTALL_SHORTCUT\nSection \"Uninstall\"\n  ReadRegStr $UNINSTALL_SHORTCUT SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"UninstallShortcut\"\n  StrCmp $UNINSTALL_SHORTCUT \"\" 0 +2\n    StrCpy $UNINSTALL_SHORTCUT \"Uninstall.lnk\""
+        "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"|Delete \"$SMPROGRAMS\\$MUI_TEMP\\$UNINSTALL_SHORTCUT\"")
     string(REPLACE "|" ";" change "${change}")
     list(GET change 0 from)
     list(GET change 1 to)

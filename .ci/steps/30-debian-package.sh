@@ -47,7 +47,9 @@ if grep -qxF fonts-dejavu-core <<<"$depends"; then
     flaw "Depends has fonts-dejavu-core, which no window asks for"
 fi
 [ "$(names Suggests)" = cups ] || flaw "Suggests is '$(names Suggests)', not cups"
-[ "$(names Recommends)" = qt6-wayland ] || flaw "Recommends is '$(names Recommends)', not qt6-wayland"
+recommends=$(names Recommends | tr '\n' ' ')
+[ "$recommends" = "qt6-translations-l10n qt6-wayland " ] ||
+    flaw "Recommends is '$recommends', not qt6-translations-l10n and qt6-wayland"
 [ "$(dpkg-deb --field "$deb" Section)" = misc ] || flaw "Section is $(dpkg-deb --field "$deb" Section)"
 [ -n "$(dpkg-deb --field "$deb" Homepage)" ] || flaw "no Homepage"
 

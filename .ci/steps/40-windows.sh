@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program, cross-built on Linux and tried under Wine:
-#  1. the Qt it links (tools/windows-qt: built once, then taken from its cache);
+#  1. the Qt it links (tools/windows-qt: built once, then taken from its cache) and Qt's own
+#     translations (tools/windows-qt-translations, likewise);
 #  2. the whole project with the `windows` preset: the engine's, the windows' and the registry's
 #     tests run under Wine, and the NSIS installer is made;
 #  3. the engine's tests must come out the same under Wine as on Linux;
 #  4. the real morrowmark.exe on an X server of its own, driven by keys: the splash, F2 four times
 #     (the fourth calculates), the deathday read back from the screen; then About > System Info,
 #     once with the registry naming a stand-in tool that leaves a file, once with nothing there;
-#  5. the installer round trip: a silent install for the current user, the installed program
-#     started, a silent uninstall, and nothing left behind;
+#  5. the installer round trip: a silent install for the current user in German, the installed
+#     program started, a silent uninstall in English, and nothing left behind;
 #  6. the program and the installer built once more, in another folder and later: both must come
 #     out byte for byte the same, or diffoscope shows where they differ.
 # Screenshots are kept in build/windows/screens/, diffoscope's reports in build/windows/.
@@ -25,14 +26,17 @@ source .ci/lib/driving.sh
 
 # wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
 # symbol font Wine's own title bars and message boxes use.
+# localedef compiles the locales the language test starts programs in, from the locales package.
 # diffoscope reads the Windows programs with binutils' objdump, which build-essential brings, and
 # 7z unpacks an installer for it.
-tools/setup wine wine64 fonts-wine nsis tesseract-ocr tesseract-ocr-eng \
+tools/setup wine wine64 fonts-wine nsis locales tesseract-ocr tesseract-ocr-eng \
     g++-mingw-w64-x86-64-posix mingw-w64-tools googletest diffoscope-minimal xxd p7zip-full
 phase "packages"
 
 MORROWMARK_WINDOWS_QT="$(tools/windows-qt | tail -n1)"
 export MORROWMARK_WINDOWS_QT
+MORROWMARK_WINDOWS_QT_TRANSLATIONS="$(tools/windows-qt-translations | tail -n1)"
+export MORROWMARK_WINDOWS_QT_TRANSLATIONS
 phase "Qt for Windows"
 
 export WINEPREFIX="$PWD/$build/prefix" WINEDEBUG=-all
@@ -162,7 +166,10 @@ snapshot() {
     wine reg query 'HKCU\Software' /s 2>/dev/null | grep -i morrowmark || true
 }
 snapshot >"$work/before.txt"
-wine "$installer" /S
+# In German, as Windows' display language would choose it; Wine takes it from the locale, which
+# the language test compiled. The uninstaller below runs in English and must find the German
+# names all the same.
+env LOCPATH="$PWD/$build/tests/wine/locales" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$installer" /S
 wineserver -w
 installed="$user_dir/AppData/Local/Programs/Morrowmark"
 for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
@@ -170,9 +177,11 @@ for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
 done
 find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -iname 'Morrowmark*.lnk' | grep -q . ||
     fail "no Start menu entry"
+find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -name 'Deinstallieren.lnk' | grep -q . ||
+    fail "the installer did not speak German: no Start menu entry Deinstallieren"
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
     grep -q "2.0.5" || fail "no uninstall entry for version 2.0.5 for the current user"
-phase "installed for the current user"
+phase "installed for the current user, in German"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
 splash_shown installed-splash
