@@ -18,15 +18,15 @@
     <message>
         <source>Dialog Caption</source>
         <extracomment>The Help window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כותרת חלון</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Morrowmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>העזרה של Morrowmark</translation>
     </message>
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
@@ -35,10 +35,596 @@
     </message>
 </context>
 <context>
+    <name>ExplanationWords</name>
+    <message>
+        <source>half a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half a beer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 beers</source>
+        <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beer(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <extracomment>What an answer does to the life span.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twice a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 times a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 times a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 or more times a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Exposure to cigarette smoke.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second-hand smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used to smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderate smoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heavy smoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cocaine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marijuana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acid</source>
+        <extracomment>The drug LSD.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weed</source>
+        <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ecstasy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heroin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>An answer left empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>personality</comment>
+        <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pessimistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s) a night</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half a beer a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 beers a week</source>
+        <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beer(s) a week</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starting span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart attack before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <extracomment>The noun: how much stress the user has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ever used drugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First drug checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation type="unfinished">אישיות</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the family</source>
+        <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starting span</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exercise</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart attack before</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diet</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stress</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drinks</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smoking</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ever used drugs</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first drug checked</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>personality</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pet</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the family</source>
+        <comment>inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a woman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 10</source>
+        <extracomment>A stress level on the scale from 0 to 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s) a night (10 or more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s) a night (6 to 9)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s) a night (5 or fewer)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>An answer to a yes-or-no question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diabetes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check %1</source>
+        <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uncheck %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting span for a man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting span for a woman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rounded away</source>
+        <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also checked: %1</source>
+        <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not counted: only the first checked drug counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 day(s) later</source>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Figures</name>
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LifeWeeksPicture</name>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your life in weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
+        <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every answer you can change is already at its best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra weeks with the best change (%1): %2 later</source>
+        <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your life in weeks: born %1, deathday %2</source>
+        <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Over the column of ages, in a narrow space.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks lived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks left, to the deathday&apos;s week</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintResults</name>
+    <message>
+        <source>%1 cannot be printed.
+
+%2
+
+Would you like to save the page as a PDF file instead?</source>
+        <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be printed.
+
+%2
+
+Would you like to save the page as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page was closed before it could be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved as a PDF file.
+
+%2</source>
+        <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Deathday</source>
+        <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Personal Deathday</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deathday.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -157,12 +743,12 @@
     <name>frmAbout</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Opens the system&apos;s own program that shows the computer&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;מידע על המערכת...</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -186,374 +772,518 @@
     <name>frmCalculator</name>
     <message>
         <source>Morrowmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Morrowmark</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>יום הולדת</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morrowmark 2.0</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader calls the page&apos;s photograph.</extracomment>
+        <translation>תמונה</translation>
     </message>
     <message>
         <source>Month of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>חודש לידה:</translation>
     </message>
     <message>
         <source>Month of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>חודש לידה</translation>
     </message>
     <message>
         <source>Day of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>יום לידה:</translation>
     </message>
     <message>
         <source>Day of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>יום לידה</translation>
     </message>
     <message>
         <source>Year of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>שנת לידה:</translation>
     </message>
     <message>
         <source>Year of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>שנת לידה</translation>
     </message>
     <message>
         <source>Sex:</source>
-        <translation type="unfinished"></translation>
+        <translation>מין:</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>מין</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>זכר</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>נקבה</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ה&amp;בא</translation>
     </message>
     <message>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>בריאות</translation>
     </message>
     <message>
         <source>How many times a week do you exercise?</source>
-        <translation type="unfinished"></translation>
+        <translation>כמה פעמים בשבוע יוצא לך להתאמן?</translation>
     </message>
     <message>
         <source>Your weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>המשקל שלך:</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>ממוצע</translation>
     </message>
     <message>
         <source>Overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>עודף משקל</translation>
     </message>
     <message>
         <source>Have you had a heart attack before?</source>
-        <translation type="unfinished"></translation>
+        <translation>היה לך התקף לב בעבר?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <extracomment>An answer to the question beside it, in a small option box.</extracomment>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <extracomment>An answer to the question beside it, in a small option box.</extracomment>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Your diet consists of:</source>
-        <translation type="unfinished"></translation>
+        <translation>התפריט שלך כולל:</translation>
     </message>
     <message>
         <source>Fruits and Vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>פירות וירקות</translation>
     </message>
     <message>
         <source>Beef / Pork</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A diet check box: red meat.</extracomment>
+        <translation>בקר / חזיר</translation>
     </message>
     <message>
         <source>Poultry</source>
-        <translation type="unfinished"></translation>
+        <translation>עוף</translation>
     </message>
     <message>
         <source>Junk Food</source>
-        <translation type="unfinished"></translation>
+        <translation>ג׳אנק פוד</translation>
     </message>
     <message>
         <source>Daily Vitamins</source>
-        <translation type="unfinished"></translation>
+        <translation>ויטמינים יומיים</translation>
     </message>
     <message>
         <source>Coffee</source>
-        <translation type="unfinished"></translation>
+        <translation>קפה</translation>
     </message>
     <message>
         <source>Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>דגים</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>הקו&amp;דם</translation>
     </message>
     <message>
         <source>Stress / Drugs</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the questionnaire.</extracomment>
+        <translation>לחץ / סמים</translation>
     </message>
     <message>
         <source>How much stress do you have?</source>
-        <translation type="unfinished"></translation>
+        <translation>מה רמת הלחץ שלך?</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The stress scale&apos;s low end, in a narrow space under the slider.</extracomment>
+        <translation>נמוכה</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The middle of the stress scale, in a narrow space under the slider.</extracomment>
+        <translation>בינונית</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The stress scale&apos;s high end, in a narrow space under the slider.</extracomment>
+        <translation>גבוהה</translation>
     </message>
     <message>
         <source>Do you drink:</source>
-        <translation type="unfinished"></translation>
+        <translation>שתיית אלכוהול:</translation>
     </message>
     <message>
         <source>Number of beers you drink a week: (ex. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר בירות בשבוע: (למשל 5)</translation>
     </message>
     <message>
         <source>Number of beers you drink a week</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר בירות בשבוע</translation>
     </message>
     <message>
         <source>What is your exposure to cigarette smoke:</source>
-        <translation type="unfinished"></translation>
+        <translation>מה מידת החשיפה שלך לעשן סיגריות:</translation>
     </message>
     <message>
         <source>Have you ever used drugs?</source>
-        <translation type="unfinished"></translation>
+        <translation>השתמשת פעם בסמים?</translation>
     </message>
     <message>
         <source>Which drugs have you used heavily?</source>
-        <translation type="unfinished"></translation>
+        <translation>באילו סמים השתמשת בכמויות גדולות?</translation>
     </message>
     <message>
         <source>Cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>קוקאין</translation>
     </message>
     <message>
         <source>Marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>מריחואנה</translation>
     </message>
     <message>
         <source>Acid</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The drug LSD, in a small check box.</extracomment>
+        <translation>אסיד</translation>
     </message>
     <message>
         <source>Weed</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The drug cannabis, in a small check box beside &quot;Marijuana&quot;.</extracomment>
+        <translation>גראס</translation>
     </message>
     <message>
         <source>Ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>אקסטזי</translation>
     </message>
     <message>
         <source>Heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>הרואין</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished"></translation>
+        <translation>אישיות</translation>
     </message>
     <message>
         <source>What is your personality</source>
-        <translation type="unfinished"></translation>
+        <translation>מה האישיות שלך</translation>
     </message>
     <message>
         <source>Optimistic</source>
+        <translation>אופטימית</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Pessimistic</source>
+        <translation>פסימית</translation>
+    </message>
+    <message>
+        <source>On average, how many hours of sleep do you get a night?</source>
+        <translation>בממוצע, כמה שעות יוצא לך לישון בלילה?</translation>
+    </message>
+    <message>
+        <source>0   1  2   3   4   5   6  7   8   9 10 11 12</source>
+        <translation>0   1  2   3   4   5   6  7   8   9 10 11 12</translation>
+    </message>
+    <message>
+        <source>Do you own a pet?</source>
+        <translation>יש לך חיית מחמד?</translation>
+    </message>
+    <message>
+        <source>Do any of the following run in your family?</source>
+        <translation>יש במשפחה שלך אחת מהמחלות הבאות?</translation>
+    </message>
+    <message>
+        <source>Diabetes</source>
+        <translation>סוכרת</translation>
+    </message>
+    <message>
+        <source>Heart Disease</source>
+        <translation>מחלות לב</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>סרטן</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;חישוב</translation>
+    </message>
+    <message>
+        <source>Deathday</source>
+        <extracomment>A tab: the page with the prediction.</extracomment>
+        <translation>יום המוות</translation>
+    </message>
+    <message>
+        <source>Your estimated day of death:</source>
+        <translation>יום המוות המשוער שלך:</translation>
+    </message>
+    <message>
+        <source>Your personal timeline:</source>
+        <translation>ציר הזמן האישי שלך:</translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <extracomment>Under the timeline, over the birth date, in a small box.</extracomment>
+        <translation>לידה</translation>
+    </message>
+    <message>
+        <source>Died</source>
+        <extracomment>Under the timeline, over the deathday, in a small box.</extracomment>
+        <translation>מוות</translation>
+    </message>
+    <message>
+        <source>Years lived</source>
+        <translation>שנות חיים</translation>
+    </message>
+    <message>
+        <source>Seconds you have left to live:</source>
+        <translation>שניות שנותרו לך לחיות:</translation>
+    </message>
+    <message>
+        <source>Calculating Second Left</source>
+        <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
+        <translation>חישוב השניות שנותרו</translation>
+    </message>
+    <message>
+        <source>Heart beats you have had:</source>
+        <translation>פעימות הלב שלך עד כה:</translation>
+    </message>
+    <message>
+        <source>Heart beats you have left:</source>
+        <translation>פעימות הלב שנותרו לך:</translation>
+    </message>
+    <message>
+        <source>Breaths of air you have had:</source>
+        <translation>הנשימות שלך עד כה:</translation>
+    </message>
+    <message>
+        <source>Breaths of air you have left:</source>
+        <translation>הנשימות שנותרו לך:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;פעולות</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;הדפסה</translation>
+    </message>
+    <message>
+        <source>&amp;Why This Day?</source>
+        <translation>&amp;למה דווקא ביום הזה?</translation>
+    </message>
+    <message>
+        <source>&amp;Life in Weeks</source>
+        <translation>החיים ב&amp;שבועות</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>י&amp;ציאה</translation>
+    </message>
+    <message>
+        <source>&amp;Start Over</source>
+        <translation>התחלה &amp;מחדש</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;אודות</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>how many times a week you exercise</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Time</source>
+        <comment>how many times a week you exercise</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Times</source>
+        <comment>how many times a week you exercise</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Times</source>
+        <comment>how many times a week you exercise</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Times</source>
+        <comment>how many times a week you exercise</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 or more Times</source>
+        <comment>how many times a week you exercise</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
+        <comment>exposure to cigarette smoke</comment>
+        <translation type="unfinished">ללא</translation>
+    </message>
+    <message>
+        <source>Second-hand smoke</source>
+        <comment>exposure to cigarette smoke</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pessimistic</source>
+        <source>Used to smoke</source>
+        <comment>exposure to cigarette smoke</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On average, how many hours of sleep do you get a night?</source>
+        <source>Moderate smoker</source>
+        <comment>exposure to cigarette smoke</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0   1  2   3   4   5   6  7   8   9 10 11 12</source>
+        <source>Heavy smoker</source>
+        <comment>exposure to cigarette smoke</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you own a pet?</source>
+        <source>Your predicted deathday and its weekday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do any of the following run in your family?</source>
+        <source>Your birthday, at the start of your personal timeline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diabetes</source>
+        <source>Today</source>
+        <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Heart Disease</source>
+        <source>Today, on your personal timeline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancer</source>
+        <source>Your deathday, at the end of your personal timeline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Calculate</source>
+        <source>Counts down every second</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deathday</source>
+        <source>Counts up with every heart beat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your estimated day of death:</source>
+        <source>Counts down with every heart beat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your Deathday Here</source>
+        <source>Counts up with every breath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your personal timeline:</source>
+        <source>Counts down with every breath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Born</source>
+        <source>%1, between %2 and %3</source>
+        <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
+        <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Label22</source>
+        <source>Congratulations! You have lived longer than the average person!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Died</source>
+        <source>WOW</source>
+        <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Years lived</source>
+        <source>%1 of %2 years lived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Seconds you have left to live:</source>
+        <source>The month of birth is empty. Please choose a month from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating Second Left</source>
+        <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Heart beats you have had:</source>
+        <source>The day of birth is empty. Please choose a day from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>100</source>
+        <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
+        <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Heart beats you have left:</source>
+        <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Breaths of air you have had:</source>
+        <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Breaths of air you have left:</source>
+        <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;File</source>
+        <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Controls</source>
+        <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
+        <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Why This Day?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Life in Weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Start Over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>morrowmark.example.com</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
+        <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -561,18 +1291,33 @@
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>החיים בשבועות</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסת התמונה במדפסת ברירת המחדל (Ctrl+P)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;הדפסה</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>Your Life in Weeks</source>
+        <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Life in Weeks</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life in Weeks.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -580,58 +1325,54 @@
     <name>frmPrint</name>
     <message>
         <source>Your Personal Deathday!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your Deathday Here</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות האישי שלך!</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות המשוער שלך:</translation>
     </message>
     <message>
         <source>Your personal timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>ציר הזמן האישי שלך:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label22</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the timeline, over the birth date, in a small box.</extracomment>
+        <translation>לידה</translation>
     </message>
     <message>
         <source>Died</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the timeline, over the deathday, in a small box.</extracomment>
+        <translation>מוות</translation>
     </message>
     <message>
         <source>Seconds you have left to live:</source>
-        <translation type="unfinished"></translation>
+        <translation>שניות שנותרו לך לחיות:</translation>
     </message>
     <message>
         <source>Calculating Second Left</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
+        <translation>חישוב השניות שנותרו</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>פעימות הלב שלך עד כה:</translation>
     </message>
     <message>
         <source>Heart beats you have left:</source>
-        <translation type="unfinished"></translation>
+        <translation>פעימות הלב שנותרו לך:</translation>
     </message>
     <message>
         <source>Breaths of air you have had:</source>
-        <translation type="unfinished"></translation>
+        <translation>הנשימות שלך עד כה:</translation>
     </message>
     <message>
         <source>Breaths of air you have left:</source>
+        <translation>הנשימות שנותרו לך:</translation>
+    </message>
+    <message>
+        <source>Printed On %1</source>
+        <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -639,49 +1380,111 @@
     <name>frmSplash</name>
     <message>
         <source>Press any key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>יש ללחוץ על מקש כלשהו כדי להמשיך</translation>
     </message>
     <message>
         <source>Predict the day you will die!</source>
-        <translation type="unfinished"></translation>
+        <translation>גלו באיזה יום תמותו!</translation>
     </message>
     <message>
         <source>By the Morrowmark developers</source>
-        <translation type="unfinished"></translation>
+        <translation>מאת המפתחים של Morrowmark</translation>
     </message>
 </context>
 <context>
     <name>frmWhyThisDay</name>
     <message>
         <source>Why This Day?</source>
-        <translation type="unfinished"></translation>
+        <translation>למה דווקא ביום הזה?</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your Deathday Here</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות המשוער שלך:</translation>
     </message>
     <message>
         <source>How the day was worked out:</source>
-        <translation type="unfinished"></translation>
+        <translation>איך חישבנו את היום:</translation>
     </message>
     <message>
         <source>What would give you more time:</source>
-        <translation type="unfinished"></translation>
+        <translation>מה יכול להוסיף לך עוד זמן:</translation>
     </message>
     <message>
         <source>Never offered, as no one can change them from now on: the sex, the birth date, a past heart attack, illnesses in the family, having ever used drugs, having smoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא יוצעו לעולם, כי אף אחד לא יכול לשנות אותם מעכשיו: המין, תאריך הלידה, התקף לב בעבר, מחלות במשפחה, שימוש בסמים אי פעם, עישון בעבר.</translation>
     </message>
     <message>
         <source>These are Morrowmark&apos;s own rules, not medical advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>אלה כללים של Morrowmark בלבד, לא ייעוץ רפואי.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>Your predicted deathday and its weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers no change is offered for, and why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The life span your answers start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How this answer moves your life span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked drugs that do not move your life span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounded to whole days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deathday moves by whole days only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added up</source>
+        <extracomment>The amounts above, added up.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to your birth date, years first, then months, then days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your life span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years, months and days from your birth date to your deathday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your deathday with only this answer changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
+        <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the calendar cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every answer you can change is already at its best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change would give you more time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
