@@ -5,12 +5,12 @@
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
-        <translation type="unfinished"></translation>
+        <translation>2026 geschrieben von den Morrowmark-Entwicklern für Morrowmark Software</translation>
     </message>
     <message>
         <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
         <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Symbol nach Twemoji-Grafiken, © Twitter/X und weitere Mitwirkende, lizenziert unter CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). Das Foto des Grabsteins ist unser eigenes Rendering.</translation>
     </message>
 </context>
 <context>
@@ -31,464 +31,464 @@
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
         <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit dieses Programm richtig funktioniert, müssen Datum und Uhrzeit Ihres Computers korrekt eingestellt sein. Dieses Programm ist mit einigen internationalen Betriebssystemversionen nicht kompatibel, weil der Systemkalender dort anders formatiert ist. Die künftige Version wird mit beiden Kalendersystemen abwärtskompatibel sein. Bitte suchen Sie nach Aktualisierungen. Wenn Sie Fehler finden, schreiben Sie uns bitte an %1 . Vorschläge, die künftige Versionen verbessern könnten, senden Sie bitte per E-Mail an %2 . </translation>
     </message>
 </context>
 <context>
     <name>ExplanationWords</name>
     <message>
         <source>half a year</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halbes Jahr</translation>
     </message>
     <message>
         <source>half a month</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halber Monat</translation>
     </message>
     <message>
         <source>half a day</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halber Tag</translation>
     </message>
     <message>
         <source>half a beer</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halbes Bier</translation>
     </message>
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 months</source>
         <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monate</translation>
     </message>
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Biere</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Bier</numerusform>
+            <numerusform>%1 Biere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>What an answer does to the life span.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Änderung</translation>
     </message>
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehr</translation>
     </message>
     <message>
         <source>%1 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weniger</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>einmal pro Woche</translation>
     </message>
     <message>
         <source>twice a week</source>
-        <translation type="unfinished"></translation>
+        <translation>zweimal pro Woche</translation>
     </message>
     <message>
         <source>3 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>3-mal pro Woche</translation>
     </message>
     <message>
         <source>4 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>4-mal pro Woche</translation>
     </message>
     <message>
         <source>5 or more times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>5-mal oder öfter pro Woche</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gar nicht</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>passiv</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>früher</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>mäßig</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokain</translation>
     </message>
     <message>
         <source>marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>Marihuana</translation>
     </message>
     <message>
         <source>acid</source>
         <extracomment>The drug LSD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LSD</translation>
     </message>
     <message>
         <source>weed</source>
         <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecstasy</translation>
     </message>
     <message>
         <source>heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>Heroin</translation>
     </message>
     <message>
         <source>not answered</source>
         <extracomment>An answer left empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <source>optimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>optimistisch</translation>
     </message>
     <message>
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>pessimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>pessimistisch</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde pro Nacht</numerusform>
+            <numerusform>%1 Stunden pro Nacht</numerusform>
         </translation>
     </message>
     <message>
         <source>half a beer a week</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halbes Bier pro Woche</translation>
     </message>
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Biere pro Woche</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Bier pro Woche</numerusform>
+            <numerusform>%1 Biere pro Woche</numerusform>
         </translation>
     </message>
     <message>
         <source>Starting span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslebensdauer</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sport</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Heart attack before</source>
-        <translation type="unfinished"></translation>
+        <translation>Früherer Herzinfarkt</translation>
     </message>
     <message>
         <source>Diet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernährung</translation>
     </message>
     <message>
         <source>Stress</source>
         <extracomment>The noun: how much stress the user has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkohol</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchen</translation>
     </message>
     <message>
         <source>Ever used drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemals Drogen genommen</translation>
     </message>
     <message>
         <source>First drug checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste angekreuzte Droge</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished">Persönlichkeit</translation>
+        <translation>Persönlichkeit</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaf</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation type="unfinished"></translation>
+        <translation>Haustier</translation>
     </message>
     <message>
         <source>In the family</source>
         <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Familie</translation>
     </message>
     <message>
         <source>starting span</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslebensdauer</translation>
     </message>
     <message>
         <source>exercise</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sport</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>heart attack before</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>früherer Herzinfarkt</translation>
     </message>
     <message>
         <source>diet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ernährung</translation>
     </message>
     <message>
         <source>stress</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>drinks</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alkohol</translation>
     </message>
     <message>
         <source>smoking</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rauchen</translation>
     </message>
     <message>
         <source>ever used drugs</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>jemals Drogen genommen</translation>
     </message>
     <message>
         <source>first drug checked</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>erste angekreuzte Droge</translation>
     </message>
     <message>
         <source>personality</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Persönlichkeit</translation>
     </message>
     <message>
         <source>sleep</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schlaf</translation>
     </message>
     <message>
         <source>pet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haustier</translation>
     </message>
     <message>
         <source>in the family</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>in der Familie</translation>
     </message>
     <message>
         <source>a man</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Mann</translation>
     </message>
     <message>
         <source>a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frau</translation>
     </message>
     <message>
         <source>overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>übergewichtig</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>%1 checked</source>
         <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ angekreuzt</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nicht angekreuzt</translation>
     </message>
     <message>
         <source>%1 of 10</source>
         <extracomment>A stress level on the scale from 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 10</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (10 or more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde pro Nacht (10 oder mehr)</numerusform>
+            <numerusform>%1 Stunden pro Nacht (10 oder mehr)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (6 to 9)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde pro Nacht (6 bis 9)</numerusform>
+            <numerusform>%1 Stunden pro Nacht (6 bis 9)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (5 or fewer)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde pro Nacht (5 oder weniger)</numerusform>
+            <numerusform>%1 Stunden pro Nacht (5 oder weniger)</numerusform>
         </translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>An answer to a yes-or-no question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabetes</translation>
     </message>
     <message>
         <source>heart disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzerkrankungen</translation>
     </message>
     <message>
         <source>cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Krebs</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>check %1</source>
         <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ankreuzen</translation>
     </message>
     <message>
         <source>uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz bei „%1“ entfernen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Starting span for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslebensdauer für einen Mann</translation>
     </message>
     <message>
         <source>Starting span for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslebensdauer für eine Frau</translation>
     </message>
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, weggerundet</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
         <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebenfalls angekreuzt: %1</translation>
     </message>
     <message>
         <source>not counted: only the first checked drug counts</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gezählt: Nur die erste angekreuzte Droge zählt</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
         <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 Tag später</numerusform>
+            <numerusform>%1, %2 Tage später</numerusform>
         </translation>
     </message>
 </context>
@@ -497,85 +497,85 @@
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Woche</numerusform>
+            <numerusform>%1 Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Your life in weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Leben in Wochen</translation>
     </message>
     <message>
         <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
         <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelebt, %2 übrig. Verbleibende Zeit: %3, %4 und %5 oder %6 und %7 oder %8 oder %9.</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Antwort, die Sie ändern können, ist bereits die bestmögliche.</translation>
     </message>
     <message>
         <source>Extra weeks with the best change (%1): %2 later</source>
         <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Wochen mit der besten Änderung (%1): %2 später</translation>
     </message>
     <message>
         <source>Your life in weeks: born %1, deathday %2</source>
         <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Leben in Wochen: geboren am %1, Todestag %2</translation>
     </message>
     <message>
         <source>Age</source>
         <extracomment>Over the column of ages, in a narrow space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Weeks lived</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelebte Wochen</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Wochen bis zur Woche des Todestags</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,11 @@
 
 Would you like to save the page as a PDF file instead?</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gedruckt werden.
+
+%2
+
+Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>%1 could not be printed.
@@ -595,125 +599,131 @@ Would you like to save the page as a PDF file instead?</source>
 %2
 
 Would you like to save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gedruckt werden.
+
+%2
+
+Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The page was closed before it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde geschlossen, bevor sie gespeichert werden konnte.</translation>
     </message>
     <message>
         <source>%1 could not be saved as a PDF file.
 
 %2</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht als PDF-Datei gespeichert werden.
+
+%2</translation>
     </message>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Todestag</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihren persönlichen Todestag speichern</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todestag.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The file &quot;%1&quot; could not take another page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte keine weitere Seite aufnehmen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>No file was given to save the page in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei zum Speichern der Seite angegeben.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be made: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
         <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst (CUPS) läuft nicht oder ist unter „%1“ nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>CUPS gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS nennt keinen Grund.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; aborted the job: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag abgebrochen: %2</translation>
     </message>
     <message>
         <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag auf dem Drucker „%1“ wurde abgebrochen: %2</translation>
     </message>
     <message>
         <source>The printing service (CUPS) cannot be used here: %1</source>
         <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst (CUPS) kann hier nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
         <source>This computer has printers but no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat Drucker, aber keinen Standarddrucker.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ nimmt keine Aufträge an: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist angehalten: %2</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite für den Drucker „%1“ konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the job: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat den Auftrag abgelehnt: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ konnte keine neue Seite beginnen.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat die Seite nicht angenommen.</translation>
     </message>
     <message>
         <source>The default printer could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standarddrucker wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be opened for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ konnte nicht zum Drucken geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +731,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -729,14 +739,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SystemInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -753,19 +763,19 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
     <message>
         <source>Updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen: %1</translation>
     </message>
     <message>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben dieses Programms beruhen auf dem Durchschnittsmenschen. Achten Sie darauf, dass die Uhr Ihres Computers auf das richtige Datum eingestellt ist!</translation>
     </message>
 </context>
 <context>
@@ -1116,175 +1126,175 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Never</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>1 Time</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>1-mal</translation>
     </message>
     <message>
         <source>2 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>2-mal</translation>
     </message>
     <message>
         <source>3 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>3-mal</translation>
     </message>
     <message>
         <source>4 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>4-mal</translation>
     </message>
     <message>
         <source>5 or more Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>5-mal oder öfter</translation>
     </message>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passivrauchen</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Früheres Rauchen</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mäßiges Rauchen</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Starkes Rauchen</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr vorhergesagter Todestag mit Wochentag</translation>
     </message>
     <message>
         <source>Your birthday, at the start of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Geburtstag, am Anfang Ihres persönlichen Zeitstrahls</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Today, on your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, auf Ihrem persönlichen Zeitstrahl</translation>
     </message>
     <message>
         <source>Your deathday, at the end of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Todestag, am Ende Ihres persönlichen Zeitstrahls</translation>
     </message>
     <message>
         <source>Counts down every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt jede Sekunde herunter</translation>
     </message>
     <message>
         <source>Counts up with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt mit jedem Herzschlag hoch</translation>
     </message>
     <message>
         <source>Counts down with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt mit jedem Herzschlag herunter</translation>
     </message>
     <message>
         <source>Counts up with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt mit jedem Atemzug hoch</translation>
     </message>
     <message>
         <source>Counts down with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt mit jedem Atemzug herunter</translation>
     </message>
     <message>
         <source>%1, between %2 and %3</source>
         <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zwischen %2 und %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
         <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sagt Ihnen anhand einiger Fragen zu Ihrem Leben den Tag voraus, an dem Sie sterben werden. Geben Sie unten Ihren Geburtstag ein und klicken Sie auf „Weiter“. Danach folgen weitere Fragen, damit die Vorhersage Ihres persönlichen Todestags genauer wird.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch! Sie haben länger gelebt als der Durchschnitt!</translation>
     </message>
     <message>
         <source>WOW</source>
         <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WOW</translation>
     </message>
     <message>
         <source>%1 of %2 years lived</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Jahren gelebt</translation>
     </message>
     <message>
         <source>The month of birth is empty. Please choose a month from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geburtsmonat fehlt. Bitte wählen Sie einen Monat aus der Liste.</translation>
     </message>
     <message>
         <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geburtsmonat „%1“ ist kein Monat. Bitte wählen Sie einen Monat aus der Liste, 01 bis 12.</translation>
     </message>
     <message>
         <source>The day of birth is empty. Please choose a day from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag der Geburt fehlt. Bitte wählen Sie einen Tag aus der Liste.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
         <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Tag der Geburt „%1“ gibt es im %2 nicht. Bitte wählen Sie einen Tag, den es im %2 gibt.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag der Geburt „%1“ ist kein Tag. Bitte wählen Sie einen Tag aus der Liste, 01 bis 31.</translation>
     </message>
     <message>
         <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geburtsjahr fehlt. Bitte wählen Sie ein Jahr aus der Liste oder geben Sie vier Ziffern ein.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geburtsjahr „%1“ liegt zu weit zurück für den Kalender, der mit dem Jahr 100 beginnt. Bitte wählen Sie ein Jahr aus der Liste.</translation>
     </message>
     <message>
         <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Geburtsjahr „%1“ fällt der Todestag außerhalb der Jahre 100 bis 9999, die der Kalender abdeckt. Bitte wählen Sie ein Jahr aus der Liste.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geburtsjahr „%1“ ist kein Jahr. Bitte wählen Sie ein Jahr aus der Liste oder geben Sie vier Ziffern ein.</translation>
     </message>
     <message>
         <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
         <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Geschlecht ausgewählt. Bitte wählen Sie „%1“ oder „%2“ aus der Liste.</translation>
     </message>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Getränke „%1“ ist zu groß, um einen Todestag zu berechnen. Bitte geben Sie ein, wie viele Biere Sie pro Woche trinken, z.&#xa0;B. 5.</translation>
     </message>
 </context>
 <context>
@@ -1308,17 +1318,17 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Life in Weeks</source>
         <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Leben in Wochen</translation>
     </message>
     <message>
         <source>Save Your Life in Weeks</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Leben in Wochen speichern</translation>
     </message>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leben in Wochen.pdf</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1383,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Printed On %1</source>
         <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am %1</translation>
     </message>
 </context>
 <context>
@@ -1423,69 +1433,69 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr vorhergesagter Todestag mit Wochentag</translation>
     </message>
     <message>
         <source>The answers no change is offered for, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten, für die keine Änderung vorgeschlagen wird, und warum</translation>
     </message>
     <message>
         <source>The life span your answers start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lebensdauer, von der Ihre Antworten ausgehen</translation>
     </message>
     <message>
         <source>How this answer moves your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie diese Antwort Ihre Lebensdauer verändert</translation>
     </message>
     <message>
         <source>Checked drugs that do not move your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Angekreuzte Drogen, die Ihre Lebensdauer nicht verändern</translation>
     </message>
     <message>
         <source>Rounded to whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ganze Tage gerundet</translation>
     </message>
     <message>
         <source>The deathday moves by whole days only</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Todestag verschiebt sich nur um ganze Tage</translation>
     </message>
     <message>
         <source>Added up</source>
         <extracomment>The amounts above, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengerechnet</translation>
     </message>
     <message>
         <source>Added to your birth date, years first, then months, then days</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ihrem Geburtsdatum addiert, erst Jahre, dann Monate, dann Tage</translation>
     </message>
     <message>
         <source>Your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lebensdauer</translation>
     </message>
     <message>
         <source>The years, months and days from your birth date to your deathday</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jahre, Monate und Tage von Ihrem Geburtsdatum bis zu Ihrem Todestag</translation>
     </message>
     <message>
         <source>Your deathday with only this answer changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Todestag, wenn nur diese Antwort geändert wird</translation>
     </message>
     <message>
         <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
         <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berücksichtigt: Eine bessere Antwort bei %1 würde den Todestag hinter den letzten Tag des Kalenders (%2) legen.</translation>
     </message>
     <message>
         <source>Changes the calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen, die der Kalender nicht abbilden kann</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Antwort, die Sie ändern können, ist bereits die bestmögliche.</translation>
     </message>
     <message>
         <source>No change would give you more time</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung würde Ihnen mehr Zeit verschaffen</translation>
     </message>
 </context>
 </TS>

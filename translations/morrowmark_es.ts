@@ -5,12 +5,12 @@
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito en 2026 por los desarrolladores de Morrowmark para Morrowmark Software</translation>
     </message>
     <message>
         <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
         <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes e icono creados a partir de gráficos de Twemoji, © Twitter/X y otros colaboradores, con licencia CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). La fotografía de la lápida es un renderizado propio.</translation>
     </message>
 </context>
 <context>
@@ -31,464 +31,464 @@
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
         <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu equipo debe tener la fecha y la hora correctas para que este programa funcione bien. Este programa no es compatible con algunas versiones internacionales de sistemas operativos porque el calendario del sistema tiene otro formato. La próxima versión será compatible con ambos sistemas de calendario. Comprueba si hay actualizaciones. Si encuentras algún error, escríbenos a %1 . Si tienes sugerencias para mejorar las próximas versiones, envíalas por correo a %2 . </translation>
     </message>
 </context>
 <context>
     <name>ExplanationWords</name>
     <message>
         <source>half a year</source>
-        <translation type="unfinished"></translation>
+        <translation>medio año</translation>
     </message>
     <message>
         <source>half a month</source>
-        <translation type="unfinished"></translation>
+        <translation>medio mes</translation>
     </message>
     <message>
         <source>half a day</source>
-        <translation type="unfinished"></translation>
+        <translation>medio día</translation>
     </message>
     <message>
         <source>half a beer</source>
-        <translation type="unfinished"></translation>
+        <translation>media cerveza</translation>
     </message>
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 months</source>
         <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cervezas</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 año</numerusform>
+            <numerusform>%1 años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cerveza</numerusform>
+            <numerusform>%1 cervezas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>What an answer does to the life span.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 más</translation>
     </message>
     <message>
         <source>%1 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>una vez a la semana</translation>
     </message>
     <message>
         <source>twice a week</source>
-        <translation type="unfinished"></translation>
+        <translation>dos veces a la semana</translation>
     </message>
     <message>
         <source>3 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veces a la semana</translation>
     </message>
     <message>
         <source>4 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veces a la semana</translation>
     </message>
     <message>
         <source>5 or more times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>5 o más veces a la semana</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>fumador pasivo</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>exfumador</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>fumador moderado</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>gran fumador</translation>
     </message>
     <message>
         <source>cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>cocaína</translation>
     </message>
     <message>
         <source>marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>marihuana</translation>
     </message>
     <message>
         <source>acid</source>
         <extracomment>The drug LSD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ácido</translation>
     </message>
     <message>
         <source>weed</source>
         <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hierba</translation>
     </message>
     <message>
         <source>ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>éxtasis</translation>
     </message>
     <message>
         <source>heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>heroína</translation>
     </message>
     <message>
         <source>not answered</source>
         <extracomment>An answer left empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>optimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>optimista</translation>
     </message>
     <message>
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>pessimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>pesimista</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noche</numerusform>
+            <numerusform>%1 horas por noche</numerusform>
         </translation>
     </message>
     <message>
         <source>half a beer a week</source>
-        <translation type="unfinished"></translation>
+        <translation>media cerveza a la semana</translation>
     </message>
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cervezas a la semana</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cerveza a la semana</numerusform>
+            <numerusform>%1 cervezas a la semana</numerusform>
         </translation>
     </message>
     <message>
         <source>Starting span</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanza de vida inicial</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>Heart attack before</source>
-        <translation type="unfinished"></translation>
+        <translation>Infarto previo</translation>
     </message>
     <message>
         <source>Diet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>Stress</source>
         <extracomment>The noun: how much stress the user has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estrés</translation>
     </message>
     <message>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcohol</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabaco</translation>
     </message>
     <message>
         <source>Ever used drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo de drogas</translation>
     </message>
     <message>
         <source>First drug checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera droga marcada</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished">Personalidad</translation>
+        <translation>Personalidad</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueño</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascota</translation>
     </message>
     <message>
         <source>In the family</source>
         <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antecedentes familiares</translation>
     </message>
     <message>
         <source>starting span</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>esperanza de vida inicial</translation>
     </message>
     <message>
         <source>exercise</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>ejercicio</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>peso</translation>
     </message>
     <message>
         <source>heart attack before</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>infarto previo</translation>
     </message>
     <message>
         <source>diet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>alimentación</translation>
     </message>
     <message>
         <source>stress</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>estrés</translation>
     </message>
     <message>
         <source>drinks</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>alcohol</translation>
     </message>
     <message>
         <source>smoking</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>tabaco</translation>
     </message>
     <message>
         <source>ever used drugs</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>consumo de drogas</translation>
     </message>
     <message>
         <source>first drug checked</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>primera droga marcada</translation>
     </message>
     <message>
         <source>personality</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>personalidad</translation>
     </message>
     <message>
         <source>sleep</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>sueño</translation>
     </message>
     <message>
         <source>pet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>mascota</translation>
     </message>
     <message>
         <source>in the family</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>antecedentes familiares</translation>
     </message>
     <message>
         <source>a man</source>
-        <translation type="unfinished"></translation>
+        <translation>un hombre</translation>
     </message>
     <message>
         <source>a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>una mujer</translation>
     </message>
     <message>
         <source>overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>sobrepeso</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>%1 checked</source>
         <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» marcado</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» sin marcar</translation>
     </message>
     <message>
         <source>%1 of 10</source>
         <extracomment>A stress level on the scale from 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 10</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (10 or more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noche (10 o más)</numerusform>
+            <numerusform>%1 horas por noche (10 o más)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (6 to 9)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noche (de 6 a 9)</numerusform>
+            <numerusform>%1 horas por noche (de 6 a 9)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (5 or fewer)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noche (5 o menos)</numerusform>
+            <numerusform>%1 horas por noche (5 o menos)</numerusform>
         </translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>An answer to a yes-or-no question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>diabetes</translation>
     </message>
     <message>
         <source>heart disease</source>
-        <translation type="unfinished"></translation>
+        <translation>enfermedades cardíacas</translation>
     </message>
     <message>
         <source>cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>cáncer</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>check %1</source>
         <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>marca «%1»</translation>
     </message>
     <message>
         <source>uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desmarca «%1»</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Starting span for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanza de vida inicial de un hombre</translation>
     </message>
     <message>
         <source>Starting span for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanza de vida inicial de una mujer</translation>
     </message>
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, que se pierde al redondear</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
         <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>También marcadas: %1</translation>
     </message>
     <message>
         <source>not counted: only the first checked drug counts</source>
-        <translation type="unfinished"></translation>
+        <translation>no cuenta: solo cuenta la primera droga marcada</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
         <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 día más tarde</numerusform>
+            <numerusform>%1, %2 días más tarde</numerusform>
         </translation>
     </message>
 </context>
@@ -497,85 +497,85 @@
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 año</numerusform>
+            <numerusform>%1 años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
         </translation>
     </message>
     <message>
         <source>Your life in weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu vida en semanas</translation>
     </message>
     <message>
         <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
         <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vividas, %2 por delante. Tiempo restante: %3, %4 y %5, o %6 y %7, o %8, o %9.</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las respuestas que puedes cambiar ya tienen el mejor valor posible.</translation>
     </message>
     <message>
         <source>Extra weeks with the best change (%1): %2 later</source>
         <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semanas extra con el mejor cambio (%1): %2 más tarde</translation>
     </message>
     <message>
         <source>Your life in weeks: born %1, deathday %2</source>
         <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu vida en semanas: nacimiento el %1, muerte el %2</translation>
     </message>
     <message>
         <source>Age</source>
         <extracomment>Over the column of ages, in a narrow space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Weeks lived</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas vividas</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas restantes, hasta la semana de tu muerte</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,11 @@
 
 Would you like to save the page as a PDF file instead?</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede imprimir.
+
+%2
+
+¿Quieres guardar la página como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>%1 could not be printed.
@@ -595,125 +599,131 @@ Would you like to save the page as a PDF file instead?</source>
 %2
 
 Would you like to save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo imprimir.
+
+%2
+
+¿Quieres guardar la página como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was closed before it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página se cerró antes de poder guardarla.</translation>
     </message>
     <message>
         <source>%1 could not be saved as a PDF file.
 
 %2</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo guardar como archivo PDF.
+
+%2</translation>
     </message>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página «Tu día de la muerte»</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tu día de la muerte personalizado</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día de la muerte.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The file &quot;%1&quot; could not take another page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no admitió otra página.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>No file was given to save the page in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún archivo en el que guardar la página.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be made: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
         <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión (CUPS) no está en marcha o no se puede acceder a él en «%1»: %2</translation>
     </message>
     <message>
         <source>CUPS gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS no indica ningún motivo.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; aborted the job: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» interrumpió el trabajo: %2</translation>
     </message>
     <message>
         <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el trabajo en la impresora «%1»: %2</translation>
     </message>
     <message>
         <source>The printing service (CUPS) cannot be used here: %1</source>
         <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión (CUPS) no se puede usar aquí: %1</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo.</translation>
     </message>
     <message>
         <source>This computer has printers but no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay impresoras en este equipo, pero ninguna está configurada como predeterminada.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no acepta trabajos: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» está detenida: %2</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la página para la impresora «%1».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the job: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» rechazó el trabajo: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no pudo empezar una página nueva.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no aceptó la página.</translation>
     </message>
     <message>
         <source>The default printer could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la impresora predeterminada.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be opened for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la impresora «%1» para imprimir.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +731,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -729,14 +739,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SystemInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del sistema no está disponible en este momento</translation>
     </message>
 </context>
 <context>
@@ -753,19 +763,19 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto: %1</translation>
     </message>
     <message>
         <source>Updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones: %1</translation>
     </message>
     <message>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de este programa se basa en la persona promedio. ¡Asegúrate de que el reloj de tu equipo tenga la fecha correcta!</translation>
     </message>
 </context>
 <context>
@@ -1116,175 +1126,175 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Never</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>1 Time</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 vez</translation>
     </message>
     <message>
         <source>2 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>2 veces</translation>
     </message>
     <message>
         <source>3 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>3 veces</translation>
     </message>
     <message>
         <source>4 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>4 veces</translation>
     </message>
     <message>
         <source>5 or more Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>5 o más veces</translation>
     </message>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished">Ninguna</translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumador pasivo</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exfumador</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumador moderado</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gran fumador</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>El día previsto de tu muerte y su día de la semana</translation>
     </message>
     <message>
         <source>Your birthday, at the start of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nacimiento, al principio de tu línea de tiempo personal</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Today, on your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, en tu línea de tiempo personal</translation>
     </message>
     <message>
         <source>Your deathday, at the end of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de tu muerte, al final de tu línea de tiempo personal</translation>
     </message>
     <message>
         <source>Counts down every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuye cada segundo</translation>
     </message>
     <message>
         <source>Counts up with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta con cada latido</translation>
     </message>
     <message>
         <source>Counts down with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuye con cada latido</translation>
     </message>
     <message>
         <source>Counts up with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta con cada respiración</translation>
     </message>
     <message>
         <source>Counts down with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuye con cada respiración</translation>
     </message>
     <message>
         <source>%1, between %2 and %3</source>
         <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, entre %2 y %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
         <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 predice el día de tu muerte haciéndote preguntas sobre tu vida. Indica tu fecha de nacimiento abajo y pulsa Siguiente. Después te haremos más preguntas para afinar la predicción de tu día de la muerte personalizado.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades! ¡Has vivido más que la persona promedio!</translation>
     </message>
     <message>
         <source>WOW</source>
         <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡GUAU!</translation>
     </message>
     <message>
         <source>%1 of %2 years lived</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 años vividos</translation>
     </message>
     <message>
         <source>The month of birth is empty. Please choose a month from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes de nacimiento está vacío. Elige un mes de la lista.</translation>
     </message>
     <message>
         <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes de nacimiento «%1» no es un mes. Elige un mes de la lista, del 01 al 12.</translation>
     </message>
     <message>
         <source>The day of birth is empty. Please choose a day from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de nacimiento está vacío. Elige un día de la lista.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
         <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El día de nacimiento «%1» no existe en %2. Elige un día que exista en %2.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de nacimiento «%1» no es un día. Elige un día de la lista, del 01 al 31.</translation>
     </message>
     <message>
         <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El año de nacimiento está vacío. Elige un año de la lista o escribe cuatro cifras.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El año de nacimiento «%1» es demasiado antiguo para el calendario, que empieza en el año 100. Elige un año de la lista.</translation>
     </message>
     <message>
         <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el año de nacimiento «%1», el día de tu muerte cae fuera de los años 100 a 9999 que abarca el calendario. Elige un año de la lista.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El año de nacimiento «%1» no es un año. Elige un año de la lista o escribe cuatro cifras.</translation>
     </message>
     <message>
         <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
         <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No has elegido el sexo. Elige «%1» o «%2» en la lista.</translation>
     </message>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de bebidas «%1» es demasiado grande para calcular el día de tu muerte. Escribe cuántas cervezas bebes a la semana, por ejemplo, 5.</translation>
     </message>
 </context>
 <context>
@@ -1308,17 +1318,17 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Life in Weeks</source>
         <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La página «Tu vida en semanas»</translation>
     </message>
     <message>
         <source>Save Your Life in Weeks</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tu vida en semanas</translation>
     </message>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vida en semanas.pdf</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1383,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Printed On %1</source>
         <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
 </context>
 <context>
@@ -1423,69 +1433,69 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>El día previsto de tu muerte y su día de la semana</translation>
     </message>
     <message>
         <source>The answers no change is offered for, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas para las que no se sugiere ningún cambio, y por qué</translation>
     </message>
     <message>
         <source>The life span your answers start from</source>
-        <translation type="unfinished"></translation>
+        <translation>La esperanza de vida de la que parten tus respuestas</translation>
     </message>
     <message>
         <source>How this answer moves your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo cambia esta respuesta tu esperanza de vida</translation>
     </message>
     <message>
         <source>Checked drugs that do not move your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogas marcadas que no cambian tu esperanza de vida</translation>
     </message>
     <message>
         <source>Rounded to whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeado a días enteros</translation>
     </message>
     <message>
         <source>The deathday moves by whole days only</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de tu muerte solo se mueve en días enteros</translation>
     </message>
     <message>
         <source>Added up</source>
         <extracomment>The amounts above, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En total</translation>
     </message>
     <message>
         <source>Added to your birth date, years first, then months, then days</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumado a tu fecha de nacimiento: primero los años, luego los meses y después los días</translation>
     </message>
     <message>
         <source>Your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu esperanza de vida</translation>
     </message>
     <message>
         <source>The years, months and days from your birth date to your deathday</source>
-        <translation type="unfinished"></translation>
+        <translation>Los años, meses y días desde tu fecha de nacimiento hasta el día de tu muerte</translation>
     </message>
     <message>
         <source>Your deathday with only this answer changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de tu muerte si solo cambias esta respuesta</translation>
     </message>
     <message>
         <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
         <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: con una mejor respuesta sobre %1, el día de tu muerte caería después del %2, el último día del calendario.</translation>
     </message>
     <message>
         <source>Changes the calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios que el calendario no puede abarcar</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las respuestas que puedes cambiar ya tienen el mejor valor posible.</translation>
     </message>
     <message>
         <source>No change would give you more time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún cambio te daría más tiempo</translation>
     </message>
 </context>
 </TS>

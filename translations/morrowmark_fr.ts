@@ -5,12 +5,12 @@
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit en 2026 par les développeurs de Morrowmark pour Morrowmark Software</translation>
     </message>
     <message>
         <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
         <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images et icône réalisées à partir des graphismes Twemoji, © Twitter/X et autres contributeurs, sous licence CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). La photo de la pierre tombale est notre propre rendu.</translation>
     </message>
 </context>
 <context>
@@ -31,464 +31,464 @@
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
         <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour que ce programme fonctionne correctement, la date et l’heure de votre ordinateur doivent être exactes. Ce programme est incompatible avec certaines versions internationales des systèmes d’exploitation, car le calendrier système y est formaté différemment. La future version sera rétrocompatible avec les deux systèmes de calendrier. Veuillez vérifier les mises à jour. Si vous trouvez des bogues, contactez-nous à l’adresse %1 . Si vous avez des suggestions pour améliorer les prochaines versions, envoyez-les par e-mail à %2 . </translation>
     </message>
 </context>
 <context>
     <name>ExplanationWords</name>
     <message>
         <source>half a year</source>
-        <translation type="unfinished"></translation>
+        <translation>une demi-année</translation>
     </message>
     <message>
         <source>half a month</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi-mois</translation>
     </message>
     <message>
         <source>half a day</source>
-        <translation type="unfinished"></translation>
+        <translation>une demi-journée</translation>
     </message>
     <message>
         <source>half a beer</source>
-        <translation type="unfinished"></translation>
+        <translation>une demi-bière</translation>
     </message>
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 months</source>
         <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bière</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 an</numerusform>
+            <numerusform>%1 ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mois</numerusform>
+            <numerusform>%1 mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bière</numerusform>
+            <numerusform>%1 bières</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>What an answer does to the life span.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun changement</translation>
     </message>
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de plus</translation>
     </message>
     <message>
         <source>%1 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de moins</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <source>once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>une fois par semaine</translation>
     </message>
     <message>
         <source>twice a week</source>
-        <translation type="unfinished"></translation>
+        <translation>deux fois par semaine</translation>
     </message>
     <message>
         <source>3 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>3 fois par semaine</translation>
     </message>
     <message>
         <source>4 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>4 fois par semaine</translation>
     </message>
     <message>
         <source>5 or more times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>5 fois ou plus par semaine</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>passif</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>modéré</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>important</translation>
     </message>
     <message>
         <source>cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>cocaïne</translation>
     </message>
     <message>
         <source>marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>marijuana</translation>
     </message>
     <message>
         <source>acid</source>
         <extracomment>The drug LSD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LSD</translation>
     </message>
     <message>
         <source>weed</source>
         <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>herbe</translation>
     </message>
     <message>
         <source>ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>ecstasy</translation>
     </message>
     <message>
         <source>heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>héroïne</translation>
     </message>
     <message>
         <source>not answered</source>
         <extracomment>An answer left empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>optimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>optimiste</translation>
     </message>
     <message>
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>pessimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>pessimiste</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure par nuit</numerusform>
+            <numerusform>%1 heures par nuit</numerusform>
         </translation>
     </message>
     <message>
         <source>half a beer a week</source>
-        <translation type="unfinished"></translation>
+        <translation>une demi-bière par semaine</translation>
     </message>
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bière par semaine</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bière par semaine</numerusform>
+            <numerusform>%1 bières par semaine</numerusform>
         </translation>
     </message>
     <message>
         <source>Starting span</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie de départ</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sport</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Heart attack before</source>
-        <translation type="unfinished"></translation>
+        <translation>Crise cardiaque antérieure</translation>
     </message>
     <message>
         <source>Diet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Stress</source>
         <extracomment>The noun: how much stress the user has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcool</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabagisme</translation>
     </message>
     <message>
         <source>Ever used drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogue déjà consommée</translation>
     </message>
     <message>
         <source>First drug checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Première drogue cochée</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished">Personnalité</translation>
+        <translation>Personnalité</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommeil</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation type="unfinished"></translation>
+        <translation>Animal de compagnie</translation>
     </message>
     <message>
         <source>In the family</source>
         <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans la famille</translation>
     </message>
     <message>
         <source>starting span</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>la durée de vie de départ</translation>
     </message>
     <message>
         <source>exercise</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le sport</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le poids</translation>
     </message>
     <message>
         <source>heart attack before</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>la crise cardiaque antérieure</translation>
     </message>
     <message>
         <source>diet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’alimentation</translation>
     </message>
     <message>
         <source>stress</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le stress</translation>
     </message>
     <message>
         <source>drinks</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’alcool</translation>
     </message>
     <message>
         <source>smoking</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le tabagisme</translation>
     </message>
     <message>
         <source>ever used drugs</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>la consommation passée de drogue</translation>
     </message>
     <message>
         <source>first drug checked</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>la première drogue cochée</translation>
     </message>
     <message>
         <source>personality</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>la personnalité</translation>
     </message>
     <message>
         <source>sleep</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le sommeil</translation>
     </message>
     <message>
         <source>pet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’animal de compagnie</translation>
     </message>
     <message>
         <source>in the family</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>les antécédents familiaux</translation>
     </message>
     <message>
         <source>a man</source>
-        <translation type="unfinished"></translation>
+        <translation>un homme</translation>
     </message>
     <message>
         <source>a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>une femme</translation>
     </message>
     <message>
         <source>overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>en surpoids</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>%1 checked</source>
         <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» coché</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» non coché</translation>
     </message>
     <message>
         <source>%1 of 10</source>
         <extracomment>A stress level on the scale from 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur 10</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (10 or more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure par nuit (10 ou plus)</numerusform>
+            <numerusform>%1 heures par nuit (10 ou plus)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (6 to 9)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure par nuit (6 à 9)</numerusform>
+            <numerusform>%1 heures par nuit (6 à 9)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (5 or fewer)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure par nuit (5 ou moins)</numerusform>
+            <numerusform>%1 heures par nuit (5 ou moins)</numerusform>
         </translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>An answer to a yes-or-no question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>diabète</translation>
     </message>
     <message>
         <source>heart disease</source>
-        <translation type="unfinished"></translation>
+        <translation>maladies cardiaques</translation>
     </message>
     <message>
         <source>cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>cancer</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>check %1</source>
         <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cocher «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>décocher «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Starting span for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie de départ pour un homme</translation>
     </message>
     <message>
         <source>Starting span for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie de départ pour une femme</translation>
     </message>
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, annulé par l’arrondi</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
         <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autres drogues cochées&#xa0;: %1</translation>
     </message>
     <message>
         <source>not counted: only the first checked drug counts</source>
-        <translation type="unfinished"></translation>
+        <translation>sans effet&#xa0;: seule la première drogue cochée compte</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
         <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 jour plus tard</numerusform>
+            <numerusform>%1, %2 jours plus tard</numerusform>
         </translation>
     </message>
 </context>
@@ -497,85 +497,85 @@
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 semaine</numerusform>
+            <numerusform>%1 semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 an</numerusform>
+            <numerusform>%1 ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mois</numerusform>
+            <numerusform>%1 mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
         </translation>
     </message>
     <message>
         <source>Your life in weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre vie en semaines</translation>
     </message>
     <message>
         <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
         <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vécues, %2 restantes. Temps restant&#xa0;: %3, %4 et %5, ou %6 et %7, ou %8, ou %9.</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque réponse modifiable est déjà la meilleure possible.</translation>
     </message>
     <message>
         <source>Extra weeks with the best change (%1): %2 later</source>
         <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semaines en plus avec le meilleur changement (%1)&#xa0;: %2 plus tard</translation>
     </message>
     <message>
         <source>Your life in weeks: born %1, deathday %2</source>
         <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre vie en semaines&#xa0;: naissance le %1, mort le %2</translation>
     </message>
     <message>
         <source>Age</source>
         <extracomment>Over the column of ages, in a narrow space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Âge</translation>
     </message>
     <message>
         <source>Weeks lived</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines vécues</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines restantes, jusqu’à celle de votre mort</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,11 @@
 
 Would you like to save the page as a PDF file instead?</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être imprimée.
+
+%2
+
+Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     </message>
     <message>
         <source>%1 could not be printed.
@@ -595,125 +599,131 @@ Would you like to save the page as a PDF file instead?</source>
 %2
 
 Would you like to save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être imprimée.
+
+%2
+
+Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was closed before it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page a été fermée avant d’avoir pu être enregistrée.</translation>
     </message>
     <message>
         <source>%1 could not be saved as a PDF file.
 
 %2</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être enregistrée au format PDF.
+
+%2</translation>
     </message>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page «&#xa0;Le jour de votre mort&#xa0;»</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jour de votre mort</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la mort.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The file &quot;%1&quot; could not take another page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter une page au fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No file was given to save the page in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n’a été indiqué pour enregistrer la page.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be made: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
         <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’impression (CUPS) n’est pas lancé ou est injoignable à l’adresse «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>CUPS gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS n’indique aucune raison.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; aborted the job: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» a interrompu la tâche d’impression&#xa0;: %2</translation>
     </message>
     <message>
         <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tâche d’impression sur l’imprimante «&#xa0;%1&#xa0;» a été annulée&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printing service (CUPS) cannot be used here: %1</source>
         <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’impression (CUPS) n’est pas utilisable ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est configurée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>This computer has printers but no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur a des imprimantes, mais aucune imprimante par défaut.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’accepte pas de tâches d’impression&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est arrêtée&#xa0;: %2</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la page pour l’imprimante «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the job: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» a refusé la tâche d’impression&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pu commencer une nouvelle page.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la page.</translation>
     </message>
     <message>
         <source>The default printer could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante par défaut est introuvable.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be opened for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir l’imprimante «&#xa0;%1&#xa0;» pour imprimer.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +731,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -729,14 +739,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SystemInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations système actuellement indisponibles</translation>
     </message>
 </context>
 <context>
@@ -753,19 +763,19 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact&#xa0;: %1</translation>
     </message>
     <message>
         <source>Updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de ce programme se fondent sur une personne moyenne. Vérifiez que l’horloge de votre ordinateur est réglée sur la bonne date&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1116,175 +1126,175 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Never</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>1 Time</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 fois</translation>
     </message>
     <message>
         <source>2 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>2 fois</translation>
     </message>
     <message>
         <source>3 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>3 fois</translation>
     </message>
     <message>
         <source>4 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>4 fois</translation>
     </message>
     <message>
         <source>5 or more Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>5 fois ou plus</translation>
     </message>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished">Aucune</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabagisme passif</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabagisme arrêté</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabagisme modéré</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabagisme important</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour prévu de votre mort, avec le jour de la semaine</translation>
     </message>
     <message>
         <source>Your birthday, at the start of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre date de naissance, au début de votre frise chronologique personnelle</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Today, on your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui, sur votre frise chronologique personnelle</translation>
     </message>
     <message>
         <source>Your deathday, at the end of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de votre mort, à la fin de votre frise chronologique personnelle</translation>
     </message>
     <message>
         <source>Counts down every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue à chaque seconde</translation>
     </message>
     <message>
         <source>Counts up with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente à chaque battement de cœur</translation>
     </message>
     <message>
         <source>Counts down with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue à chaque battement de cœur</translation>
     </message>
     <message>
         <source>Counts up with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente à chaque respiration</translation>
     </message>
     <message>
         <source>Counts down with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue à chaque respiration</translation>
     </message>
     <message>
         <source>%1, between %2 and %3</source>
         <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, entre %2 et %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
         <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 prédit le jour de votre mort en vous posant des questions sur votre vie. Saisissez votre date de naissance ci-dessous et cliquez sur «&#xa0;Suivant&#xa0;». D’autres questions suivront pour affiner la prédiction du jour de votre mort.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#xa0;! Vous avez vécu plus longtemps que la moyenne&#xa0;!</translation>
     </message>
     <message>
         <source>WOW</source>
         <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WAOUH</translation>
     </message>
     <message>
         <source>%1 of %2 years lived</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 ans vécus</translation>
     </message>
     <message>
         <source>The month of birth is empty. Please choose a month from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois de naissance est vide. Veuillez choisir un mois dans la liste.</translation>
     </message>
     <message>
         <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois de naissance «&#xa0;%1&#xa0;» n’est pas un mois. Veuillez choisir un mois dans la liste, de 01 à 12.</translation>
     </message>
     <message>
         <source>The day of birth is empty. Please choose a day from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de naissance est vide. Veuillez choisir un jour dans la liste.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
         <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de naissance «&#xa0;%1&#xa0;» n’existe pas en %2. Veuillez choisir un jour qui existe en %2.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de naissance «&#xa0;%1&#xa0;» n’est pas un jour. Veuillez choisir un jour dans la liste, de 01 à 31.</translation>
     </message>
     <message>
         <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’année de naissance est vide. Veuillez choisir une année dans la liste ou saisir quatre chiffres.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’année de naissance «&#xa0;%1&#xa0;» est trop ancienne pour le calendrier, qui commence en l’an 100. Veuillez choisir une année dans la liste.</translation>
     </message>
     <message>
         <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec l’année de naissance «&#xa0;%1&#xa0;», le jour de la mort tombe hors des années 100 à 9999 couvertes par le calendrier. Veuillez choisir une année dans la liste.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’année de naissance «&#xa0;%1&#xa0;» n’est pas une année. Veuillez choisir une année dans la liste ou saisir quatre chiffres.</translation>
     </message>
     <message>
         <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
         <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun sexe n’est choisi. Veuillez choisir «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» dans la liste.</translation>
     </message>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de boissons «&#xa0;%1&#xa0;» est trop élevé pour calculer un jour de mort. Veuillez saisir combien de bières vous buvez par semaine, p.&#xa0;ex. 5.</translation>
     </message>
 </context>
 <context>
@@ -1308,17 +1318,17 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Life in Weeks</source>
         <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page «&#xa0;Votre vie en semaines&#xa0;»</translation>
     </message>
     <message>
         <source>Save Your Life in Weeks</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer votre vie en semaines</translation>
     </message>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vie en semaines.pdf</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1383,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Printed On %1</source>
         <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
 </context>
 <context>
@@ -1423,69 +1433,69 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour prévu de votre mort, avec le jour de la semaine</translation>
     </message>
     <message>
         <source>The answers no change is offered for, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses pour lesquelles aucun changement n’est proposé, et pourquoi</translation>
     </message>
     <message>
         <source>The life span your answers start from</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de vie de départ, avant vos réponses</translation>
     </message>
     <message>
         <source>How this answer moves your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment cette réponse modifie votre durée de vie</translation>
     </message>
     <message>
         <source>Checked drugs that do not move your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogues cochées qui ne modifient pas votre durée de vie</translation>
     </message>
     <message>
         <source>Rounded to whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi à des jours entiers</translation>
     </message>
     <message>
         <source>The deathday moves by whole days only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de la mort ne se déplace que par jours entiers</translation>
     </message>
     <message>
         <source>Added up</source>
         <extracomment>The amounts above, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Added to your birth date, years first, then months, then days</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ajoute à votre date de naissance, années d’abord, puis mois, puis jours</translation>
     </message>
     <message>
         <source>Your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre durée de vie</translation>
     </message>
     <message>
         <source>The years, months and days from your birth date to your deathday</source>
-        <translation type="unfinished"></translation>
+        <translation>Les années, mois et jours entre votre date de naissance et le jour de votre mort</translation>
     </message>
     <message>
         <source>Your deathday with only this answer changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de votre mort si seule cette réponse changeait</translation>
     </message>
     <message>
         <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
         <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Omis&#xa0;: une meilleure réponse concernant %1 placerait le jour de la mort après le dernier jour du calendrier (%2).</translation>
     </message>
     <message>
         <source>Changes the calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements que le calendrier ne peut pas contenir</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque réponse modifiable est déjà la meilleure possible.</translation>
     </message>
     <message>
         <source>No change would give you more time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement ne vous donnerait plus de temps</translation>
     </message>
 </context>
 </TS>

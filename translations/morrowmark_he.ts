@@ -5,12 +5,12 @@
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
-        <translation type="unfinished"></translation>
+        <translation>נכתב ב־2026 על ידי המפתחים של Morrowmark עבור Morrowmark Software</translation>
     </message>
     <message>
         <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
         <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התמונות והסמל נוצרו מגרפיקה של Twemoji, © Twitter/X ותורמים אחרים, ברישיון CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). צילום המצבה הוא הדמיה שיצרנו בעצמנו.</translation>
     </message>
 </context>
 <context>
@@ -31,464 +31,464 @@
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
         <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כדי שהתוכנה תפעל כראוי, השעון של המחשב צריך להיות מכוון לתאריך ולשעה הנכונים. התוכנה אינה תואמת לכמה גרסאות בינלאומיות של מערכות הפעלה, כי לוח השנה של המערכת מעוצב בהן אחרת. הגרסה הבאה תהיה תואמת לשני סוגי לוחות השנה. כדאי לבדוק אם יש עדכונים. אם מצאת באגים, אפשר לפנות אלינו בכתובת %1 . אם יש לך הצעות לשיפור הגרסאות הבאות, אפשר לשלוח אותן בדוא״ל אל %2 . </translation>
     </message>
 </context>
 <context>
     <name>ExplanationWords</name>
     <message>
         <source>half a year</source>
-        <translation type="unfinished"></translation>
+        <translation>חצי שנה</translation>
     </message>
     <message>
         <source>half a month</source>
-        <translation type="unfinished"></translation>
+        <translation>חצי חודש</translation>
     </message>
     <message>
         <source>half a day</source>
-        <translation type="unfinished"></translation>
+        <translation>חצי יום</translation>
     </message>
     <message>
         <source>half a beer</source>
-        <translation type="unfinished"></translation>
+        <translation>חצי בירה</translation>
     </message>
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 שנים</translation>
     </message>
     <message>
         <source>%1 months</source>
         <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 חודשים</translation>
     </message>
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ימים</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 בירות</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שנה</numerusform>
+            <numerusform>%1 שנים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 חודש</numerusform>
+            <numerusform>%1 חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 יום</numerusform>
+            <numerusform>%1 ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 בירה</numerusform>
+            <numerusform>%1 בירות</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ו%2</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>What an answer does to the life span.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ללא שינוי</translation>
     </message>
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 יותר</translation>
     </message>
     <message>
         <source>%1 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 פחות</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>אף פעם</translation>
     </message>
     <message>
         <source>once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>פעם בשבוע</translation>
     </message>
     <message>
         <source>twice a week</source>
-        <translation type="unfinished"></translation>
+        <translation>פעמיים בשבוע</translation>
     </message>
     <message>
         <source>3 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>3 פעמים בשבוע</translation>
     </message>
     <message>
         <source>4 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>4 פעמים בשבוע</translation>
     </message>
     <message>
         <source>5 or more times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>5 פעמים בשבוע או יותר</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ללא</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>עישון פסיבי</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>עישון בעבר</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>עישון מתון</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>עישון כבד</translation>
     </message>
     <message>
         <source>cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>קוקאין</translation>
     </message>
     <message>
         <source>marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>מריחואנה</translation>
     </message>
     <message>
         <source>acid</source>
         <extracomment>The drug LSD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אסיד</translation>
     </message>
     <message>
         <source>weed</source>
         <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>גראס</translation>
     </message>
     <message>
         <source>ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>אקסטזי</translation>
     </message>
     <message>
         <source>heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>הרואין</translation>
     </message>
     <message>
         <source>not answered</source>
         <extracomment>An answer left empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ללא תשובה</translation>
     </message>
     <message>
         <source>optimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>אופטימית</translation>
     </message>
     <message>
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ללא</translation>
     </message>
     <message>
         <source>pessimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>פסימית</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה בלילה</numerusform>
+            <numerusform>%1 שעות בלילה</numerusform>
         </translation>
     </message>
     <message>
         <source>half a beer a week</source>
-        <translation type="unfinished"></translation>
+        <translation>חצי בירה בשבוע</translation>
     </message>
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 בירות בשבוע</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 בירה בשבוע</numerusform>
+            <numerusform>%1 בירות בשבוע</numerusform>
         </translation>
     </message>
     <message>
         <source>Starting span</source>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת חיים בסיסית</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>פעילות גופנית</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>משקל</translation>
     </message>
     <message>
         <source>Heart attack before</source>
-        <translation type="unfinished"></translation>
+        <translation>התקף לב בעבר</translation>
     </message>
     <message>
         <source>Diet</source>
-        <translation type="unfinished"></translation>
+        <translation>תזונה</translation>
     </message>
     <message>
         <source>Stress</source>
         <extracomment>The noun: how much stress the user has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לחץ</translation>
     </message>
     <message>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>שתיית אלכוהול</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>עישון</translation>
     </message>
     <message>
         <source>Ever used drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בסמים אי פעם</translation>
     </message>
     <message>
         <source>First drug checked</source>
-        <translation type="unfinished"></translation>
+        <translation>הסם הראשון שסומן</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished">אישיות</translation>
+        <translation>אישיות</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>שינה</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation type="unfinished"></translation>
+        <translation>חיית מחמד</translation>
     </message>
     <message>
         <source>In the family</source>
         <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מחלות במשפחה</translation>
     </message>
     <message>
         <source>starting span</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת חיים בסיסית</translation>
     </message>
     <message>
         <source>exercise</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>פעילות גופנית</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>משקל</translation>
     </message>
     <message>
         <source>heart attack before</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>התקף לב בעבר</translation>
     </message>
     <message>
         <source>diet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>תזונה</translation>
     </message>
     <message>
         <source>stress</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>לחץ</translation>
     </message>
     <message>
         <source>drinks</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>שתיית אלכוהול</translation>
     </message>
     <message>
         <source>smoking</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>עישון</translation>
     </message>
     <message>
         <source>ever used drugs</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בסמים אי פעם</translation>
     </message>
     <message>
         <source>first drug checked</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>הסם הראשון שסומן</translation>
     </message>
     <message>
         <source>personality</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>אישיות</translation>
     </message>
     <message>
         <source>sleep</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>שינה</translation>
     </message>
     <message>
         <source>pet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>חיית מחמד</translation>
     </message>
     <message>
         <source>in the family</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>מחלות במשפחה</translation>
     </message>
     <message>
         <source>a man</source>
-        <translation type="unfinished"></translation>
+        <translation>גבר</translation>
     </message>
     <message>
         <source>a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>אישה</translation>
     </message>
     <message>
         <source>overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>עודף משקל</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>ממוצע</translation>
     </message>
     <message>
         <source>%1 checked</source>
         <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>עם %1</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>בלי %1</translation>
     </message>
     <message>
         <source>%1 of 10</source>
         <extracomment>A stress level on the scale from 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 מתוך 10</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (10 or more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה בלילה (10 או יותר)</numerusform>
+            <numerusform>%1 שעות בלילה (10 או יותר)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (6 to 9)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה בלילה (6 עד 9)</numerusform>
+            <numerusform>%1 שעות בלילה (6 עד 9)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (5 or fewer)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה בלילה (5 או פחות)</numerusform>
+            <numerusform>%1 שעות בלילה (5 או פחות)</numerusform>
         </translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>An answer to a yes-or-no question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>סוכרת</translation>
     </message>
     <message>
         <source>heart disease</source>
-        <translation type="unfinished"></translation>
+        <translation>מחלות לב</translation>
     </message>
     <message>
         <source>cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>סרטן</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ← %2</translation>
     </message>
     <message>
         <source>check %1</source>
         <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סימון %1</translation>
     </message>
     <message>
         <source>uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול הסימון של %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Starting span for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת חיים בסיסית לגבר</translation>
     </message>
     <message>
         <source>Starting span for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת חיים בסיסית לאישה</translation>
     </message>
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, מתבטל בעיגול</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
         <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סומנו גם: %1</translation>
     </message>
     <message>
         <source>not counted: only the first checked drug counts</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נכלל בחישוב: רק הסם הראשון שסומן נחשב</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
         <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 יום מאוחר יותר</numerusform>
+            <numerusform>%1, %2 ימים מאוחר יותר</numerusform>
         </translation>
     </message>
 </context>
@@ -497,85 +497,85 @@
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שבוע</numerusform>
+            <numerusform>%1 שבועות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שנה</numerusform>
+            <numerusform>%1 שנים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 חודש</numerusform>
+            <numerusform>%1 חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 יום</numerusform>
+            <numerusform>%1 ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה</numerusform>
+            <numerusform>%1 שעות</numerusform>
         </translation>
     </message>
     <message>
         <source>Your life in weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>החיים שלך בשבועות</translation>
     </message>
     <message>
         <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
         <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>חלפו %1, נותרו %2. הזמן שנותר: %3, %4 ו־%5, או %6 ו־%7, או %8, או %9.</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>כל תשובה שאפשר לשנות כבר במיטבה.</translation>
     </message>
     <message>
         <source>Extra weeks with the best change (%1): %2 later</source>
         <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שבועות נוספים עם השינוי הטוב ביותר (%1): %2 מאוחר יותר</translation>
     </message>
     <message>
         <source>Your life in weeks: born %1, deathday %2</source>
         <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>החיים שלך בשבועות: לידה %1, יום המוות %2</translation>
     </message>
     <message>
         <source>Age</source>
         <extracomment>Over the column of ages, in a narrow space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>גיל</translation>
     </message>
     <message>
         <source>Weeks lived</source>
-        <translation type="unfinished"></translation>
+        <translation>שבועות שחלפו</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>השבוע</translation>
     </message>
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
-        <translation type="unfinished"></translation>
+        <translation>השבועות שנותרו, עד השבוע של יום המוות</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,11 @@
 
 Would you like to save the page as a PDF file instead?</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר להדפיס את %1.
+
+%2
+
+לשמור את הדף כקובץ PDF במקום זאת?</translation>
     </message>
     <message>
         <source>%1 could not be printed.
@@ -595,125 +599,131 @@ Would you like to save the page as a PDF file instead?</source>
 %2
 
 Would you like to save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להדפיס את %1.
+
+%2
+
+לשמור את הדף כקובץ PDF במקום זאת?</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was closed before it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>הדף נסגר לפני שנשמר.</translation>
     </message>
     <message>
         <source>%1 could not be saved as a PDF file.
 
 %2</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לשמור את %1 כקובץ PDF.
+
+%2</translation>
     </message>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות שלך</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שמירת יום המוות האישי שלך</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The file &quot;%1&quot; could not take another page.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להוסיף עוד דף לקובץ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לכתוב לקובץ &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No file was given to save the page in.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא צוין קובץ לשמירת הדף.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be made: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה ליצור את הקובץ &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
         <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שירות ההדפסה (CUPS) אינו פועל או שלא ניתן להתחבר אליו בשרת &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>CUPS gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>שירות CUPS לא מסר סיבה.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; aborted the job: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; הפסיקה את עבודת ההדפסה: %2</translation>
     </message>
     <message>
         <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>עבודת ההדפסה במדפסת &quot;%1&quot; בוטלה: %2</translation>
     </message>
     <message>
         <source>The printing service (CUPS) cannot be used here: %1</source>
         <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להשתמש כאן בשירות ההדפסה (CUPS): %1</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא מוגדרת מדפסת במחשב הזה.</translation>
     </message>
     <message>
         <source>This computer has printers but no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>במחשב הזה יש מדפסות, אבל אין מדפסת ברירת מחדל.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; אינה מקבלת עבודות הדפסה: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; עצורה: %2</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להכין את הדף למדפסת &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the job: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; דחתה את עבודת ההדפסה: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; לא הצליחה להתחיל דף חדש.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>המדפסת &quot;%1&quot; לא קיבלה את הדף.</translation>
     </message>
     <message>
         <source>The default printer could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>מדפסת ברירת המחדל לא נמצאה.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be opened for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לפתוח את המדפסת &quot;%1&quot; להדפסה.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +731,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>גרסה %1</translation>
     </message>
 </context>
 <context>
@@ -729,14 +739,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>SystemInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על המערכת אינו זמין כרגע</translation>
     </message>
 </context>
 <context>
@@ -753,19 +763,19 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אודות %1</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת קשר: %1</translation>
     </message>
     <message>
         <source>Updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכונים: %1</translation>
     </message>
     <message>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
-        <translation type="unfinished"></translation>
+        <translation>המידע בתוכנה מבוסס על האדם הממוצע. חשוב לוודא ששעון המחשב מכוון לתאריך הנכון!</translation>
     </message>
 </context>
 <context>
@@ -1116,175 +1126,175 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Never</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>אף פעם</translation>
     </message>
     <message>
         <source>1 Time</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>פעם אחת</translation>
     </message>
     <message>
         <source>2 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>פעמיים</translation>
     </message>
     <message>
         <source>3 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>3 פעמים</translation>
     </message>
     <message>
         <source>4 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>4 פעמים</translation>
     </message>
     <message>
         <source>5 or more Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>5 פעמים או יותר</translation>
     </message>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished">ללא</translation>
+        <translation>ללא</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>עישון פסיבי</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>עישון בעבר</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>עישון מתון</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>עישון כבד</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות החזוי שלך ויום השבוע שבו הוא חל</translation>
     </message>
     <message>
         <source>Your birthday, at the start of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>יום ההולדת שלך, בתחילת ציר הזמן האישי שלך</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>היום</translation>
     </message>
     <message>
         <source>Today, on your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>היום, על ציר הזמן האישי שלך</translation>
     </message>
     <message>
         <source>Your deathday, at the end of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות שלך, בסוף ציר הזמן האישי שלך</translation>
     </message>
     <message>
         <source>Counts down every second</source>
-        <translation type="unfinished"></translation>
+        <translation>סופר לאחור בכל שנייה</translation>
     </message>
     <message>
         <source>Counts up with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>עולה בכל פעימת לב</translation>
     </message>
     <message>
         <source>Counts down with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>יורד בכל פעימת לב</translation>
     </message>
     <message>
         <source>Counts up with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>עולה בכל נשימה</translation>
     </message>
     <message>
         <source>Counts down with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>יורד בכל נשימה</translation>
     </message>
     <message>
         <source>%1, between %2 and %3</source>
         <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, בין %2 ל%3</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
         <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 שעה</numerusform>
+            <numerusform>%1 שעות</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התוכנה %1 חוזה את יום המוות שלך בעזרת שאלות על החיים שלך. יש להזין למטה את יום ההולדת שלך וללחוץ על &quot;הבא&quot;. בהמשך יוצגו עוד שאלות, כדי לדייק את התחזית של יום המוות האישי שלך.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
-        <translation type="unfinished"></translation>
+        <translation>מזל טוב! חיית יותר מהאדם הממוצע!</translation>
     </message>
     <message>
         <source>WOW</source>
         <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>וואו</translation>
     </message>
     <message>
         <source>%1 of %2 years lived</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מתוך %2 שנות חיים</translation>
     </message>
     <message>
         <source>The month of birth is empty. Please choose a month from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נבחר חודש לידה. יש לבחור חודש מהרשימה.</translation>
     </message>
     <message>
         <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>חודש הלידה &quot;%1&quot; אינו חודש תקין. יש לבחור חודש מהרשימה, 01 עד 12.</translation>
     </message>
     <message>
         <source>The day of birth is empty. Please choose a day from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נבחר יום לידה. יש לבחור יום מהרשימה.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
         <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יום הלידה &quot;%1&quot; לא קיים ב%2. יש לבחור יום שקיים ב%2.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>יום הלידה &quot;%1&quot; אינו יום תקין. יש לבחור יום מהרשימה, 01 עד 31.</translation>
     </message>
     <message>
         <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נבחרה שנת לידה. יש לבחור שנה מהרשימה או להקליד ארבע ספרות.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>שנת הלידה &quot;%1&quot; מוקדמת מדי ללוח השנה, שמתחיל בשנה 100. יש לבחור שנה מהרשימה.</translation>
     </message>
     <message>
         <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>עם שנת הלידה &quot;%1&quot;, יום המוות נופל מחוץ לשנים 100 עד 9999 שבלוח השנה. יש לבחור שנה מהרשימה.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>שנת הלידה &quot;%1&quot; אינה שנה תקינה. יש לבחור שנה מהרשימה או להקליד ארבע ספרות.</translation>
     </message>
     <message>
         <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
         <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא נבחר מין. יש לבחור %1 או %2 מהרשימה.</translation>
     </message>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר המשקאות &quot;%1&quot; גדול מדי לחישוב יום המוות. יש להקליד את מספר הבירות בשבוע, למשל 5.</translation>
     </message>
 </context>
 <context>
@@ -1308,17 +1318,17 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Life in Weeks</source>
         <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>החיים שלך בשבועות</translation>
     </message>
     <message>
         <source>Save Your Life in Weeks</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שמירת החיים שלך בשבועות</translation>
     </message>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>החיים בשבועות.pdf</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1383,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Printed On %1</source>
         <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הודפס בתאריך %1</translation>
     </message>
 </context>
 <context>
@@ -1423,69 +1433,69 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות החזוי שלך ויום השבוע שבו הוא חל</translation>
     </message>
     <message>
         <source>The answers no change is offered for, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>התשובות שלא מוצע להן שינוי, ולמה</translation>
     </message>
     <message>
         <source>The life span your answers start from</source>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת החיים שממנה החישוב מתחיל</translation>
     </message>
     <message>
         <source>How this answer moves your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>איך התשובה הזו משנה את תוחלת החיים שלך</translation>
     </message>
     <message>
         <source>Checked drugs that do not move your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>סמים שסומנו ואינם משנים את תוחלת החיים שלך</translation>
     </message>
     <message>
         <source>Rounded to whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>מעוגל לימים שלמים</translation>
     </message>
     <message>
         <source>The deathday moves by whole days only</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות זז בימים שלמים בלבד</translation>
     </message>
     <message>
         <source>Added up</source>
         <extracomment>The amounts above, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בסך הכול</translation>
     </message>
     <message>
         <source>Added to your birth date, years first, then months, then days</source>
-        <translation type="unfinished"></translation>
+        <translation>נוסף לתאריך הלידה שלך, קודם השנים, אחר כך החודשים ואז הימים</translation>
     </message>
     <message>
         <source>Your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>תוחלת החיים שלך</translation>
     </message>
     <message>
         <source>The years, months and days from your birth date to your deathday</source>
-        <translation type="unfinished"></translation>
+        <translation>השנים, החודשים והימים מתאריך הלידה שלך עד יום המוות שלך</translation>
     </message>
     <message>
         <source>Your deathday with only this answer changed</source>
-        <translation type="unfinished"></translation>
+        <translation>יום המוות שלך אם רק התשובה הזו תשתנה</translation>
     </message>
     <message>
         <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
         <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא נכלל: תשובה טובה יותר בנושא %1 הייתה מעבירה את יום המוות אל אחרי %2, היום האחרון בלוח השנה.</translation>
     </message>
     <message>
         <source>Changes the calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>שינויים שלוח השנה לא יכול להכיל</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>כל תשובה שאפשר לשנות כבר במיטבה.</translation>
     </message>
     <message>
         <source>No change would give you more time</source>
-        <translation type="unfinished"></translation>
+        <translation>שום שינוי לא יוסיף לך זמן</translation>
     </message>
 </context>
 </TS>

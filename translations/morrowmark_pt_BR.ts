@@ -5,12 +5,12 @@
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito em 2026 pelos desenvolvedores do Morrowmark para a Morrowmark Software</translation>
     </message>
     <message>
         <source>Pictures and icon made from Twemoji graphics, © Twitter/X and other contributors, licensed under CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). The headstone photograph is our own render.</source>
         <extracomment>The licence asks for this credit; keep the names, the licence and its address as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagens e ícone feitos a partir de gráficos do Twemoji, © Twitter/X e outros colaboradores, licenciados sob CC-BY 4.0 (https://creativecommons.org/licenses/by/4.0/). A fotografia da lápide é uma renderização nossa.</translation>
     </message>
 </context>
 <context>
@@ -31,464 +31,464 @@
     <message>
         <source>Your computer must me set to the correct date and time for this program to work properly. This program is incompatible with some international versions of operating systems because the system calendar is formatted differently. The future version will be backwords compatible with both calendar systems. Please check for updates. If you find any bugs please contact us at %1 . If you have any suggestions that could improve any upcomming versions please email them to %2 . </source>
         <extracomment>%1 is the address for bugs, %2 the one for ideas. The English text keeps the slips of the original program (&quot;must me&quot;, &quot;backwords&quot;, &quot;upcomming&quot;); a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu computador precisa estar com a data e a hora corretas para que este programa funcione bem. Este programa é incompatível com algumas versões internacionais de sistemas operacionais porque o calendário do sistema tem outro formato. A próxima versão será compatível com os dois sistemas de calendário. Verifique se há atualizações. Se encontrar algum erro, fale conosco em %1 . Se tiver sugestões para melhorar as próximas versões, envie-as por e-mail para %2 . </translation>
     </message>
 </context>
 <context>
     <name>ExplanationWords</name>
     <message>
         <source>half a year</source>
-        <translation type="unfinished"></translation>
+        <translation>meio ano</translation>
     </message>
     <message>
         <source>half a month</source>
-        <translation type="unfinished"></translation>
+        <translation>meio mês</translation>
     </message>
     <message>
         <source>half a day</source>
-        <translation type="unfinished"></translation>
+        <translation>meio dia</translation>
     </message>
     <message>
         <source>half a beer</source>
-        <translation type="unfinished"></translation>
+        <translation>meia cerveja</translation>
     </message>
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anos</translation>
     </message>
     <message>
         <source>%1 months</source>
         <extracomment>A fraction of months, such as &quot;0.4 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cervejas</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mês</numerusform>
+            <numerusform>%1 meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cerveja</numerusform>
+            <numerusform>%1 cervejas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins the items of a list but the last: &quot;2 years, 6 months&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>What an answer does to the life span.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem alteração</translation>
     </message>
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a mais</translation>
     </message>
     <message>
         <source>%1 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a menos</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>uma vez por semana</translation>
     </message>
     <message>
         <source>twice a week</source>
-        <translation type="unfinished"></translation>
+        <translation>duas vezes por semana</translation>
     </message>
     <message>
         <source>3 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>3 vezes por semana</translation>
     </message>
     <message>
         <source>4 times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>4 vezes por semana</translation>
     </message>
     <message>
         <source>5 or more times a week</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ou mais vezes por semana</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>fumante passivo</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>ex-fumante</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>fumante moderado</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation type="unfinished"></translation>
+        <translation>fumante inveterado</translation>
     </message>
     <message>
         <source>cocaine</source>
-        <translation type="unfinished"></translation>
+        <translation>cocaína</translation>
     </message>
     <message>
         <source>marijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>maconha</translation>
     </message>
     <message>
         <source>acid</source>
         <extracomment>The drug LSD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ácido</translation>
     </message>
     <message>
         <source>weed</source>
         <extracomment>The drug cannabis, as a list of drugs beside &quot;marijuana&quot; names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erva</translation>
     </message>
     <message>
         <source>ecstasy</source>
-        <translation type="unfinished"></translation>
+        <translation>ecstasy</translation>
     </message>
     <message>
         <source>heroin</source>
-        <translation type="unfinished"></translation>
+        <translation>heroína</translation>
     </message>
     <message>
         <source>not answered</source>
         <extracomment>An answer left empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>optimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>otimista</translation>
     </message>
     <message>
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>pessimistic</source>
-        <translation type="unfinished"></translation>
+        <translation>pessimista</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noite</numerusform>
+            <numerusform>%1 horas por noite</numerusform>
         </translation>
     </message>
     <message>
         <source>half a beer a week</source>
-        <translation type="unfinished"></translation>
+        <translation>meia cerveja por semana</translation>
     </message>
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cervejas por semana</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cerveja por semana</numerusform>
+            <numerusform>%1 cervejas por semana</numerusform>
         </translation>
     </message>
     <message>
         <source>Starting span</source>
-        <translation type="unfinished"></translation>
+        <translation>Expectativa de vida inicial</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercícios</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>Heart attack before</source>
-        <translation type="unfinished"></translation>
+        <translation>Infarto anterior</translation>
     </message>
     <message>
         <source>Diet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>Stress</source>
         <extracomment>The noun: how much stress the user has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estresse</translation>
     </message>
     <message>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Álcool</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabagismo</translation>
     </message>
     <message>
         <source>Ever used drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de drogas</translation>
     </message>
     <message>
         <source>First drug checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira droga marcada</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation type="unfinished">Personalidade</translation>
+        <translation>Personalidade</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono</translation>
     </message>
     <message>
         <source>Pet</source>
-        <translation type="unfinished"></translation>
+        <translation>Animal de estimação</translation>
     </message>
     <message>
         <source>In the family</source>
         <extracomment>The illnesses that run in the user&apos;s family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histórico familiar</translation>
     </message>
     <message>
         <source>starting span</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>expectativa de vida inicial</translation>
     </message>
     <message>
         <source>exercise</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>exercícios</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>peso</translation>
     </message>
     <message>
         <source>heart attack before</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>infarto anterior</translation>
     </message>
     <message>
         <source>diet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>alimentação</translation>
     </message>
     <message>
         <source>stress</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>estresse</translation>
     </message>
     <message>
         <source>drinks</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>álcool</translation>
     </message>
     <message>
         <source>smoking</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>tabagismo</translation>
     </message>
     <message>
         <source>ever used drugs</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>uso de drogas</translation>
     </message>
     <message>
         <source>first drug checked</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>primeira droga marcada</translation>
     </message>
     <message>
         <source>personality</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>personalidade</translation>
     </message>
     <message>
         <source>sleep</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>sono</translation>
     </message>
     <message>
         <source>pet</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>animal de estimação</translation>
     </message>
     <message>
         <source>in the family</source>
         <comment>inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>histórico familiar</translation>
     </message>
     <message>
         <source>a man</source>
-        <translation type="unfinished"></translation>
+        <translation>um homem</translation>
     </message>
     <message>
         <source>a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>uma mulher</translation>
     </message>
     <message>
         <source>overweight</source>
-        <translation type="unfinished"></translation>
+        <translation>acima do peso</translation>
     </message>
     <message>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>%1 checked</source>
         <extracomment>%1 is a diet check box&apos;s caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” marcado</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” desmarcado</translation>
     </message>
     <message>
         <source>%1 of 10</source>
         <extracomment>A stress level on the scale from 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 10</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (10 or more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noite (10 ou mais)</numerusform>
+            <numerusform>%1 horas por noite (10 ou mais)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (6 to 9)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noite (de 6 a 9)</numerusform>
+            <numerusform>%1 horas por noite (de 6 a 9)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s) a night (5 or fewer)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora por noite (5 ou menos)</numerusform>
+            <numerusform>%1 horas por noite (5 ou menos)</numerusform>
         </translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>An answer to a yes-or-no question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>diabetes</translation>
     </message>
     <message>
         <source>heart disease</source>
-        <translation type="unfinished"></translation>
+        <translation>doenças cardíacas</translation>
     </message>
     <message>
         <source>cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>câncer</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A change of an answer, from %1 to %2. A right-to-left language points the arrow left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>check %1</source>
         <extracomment>Advice to check or uncheck a diet box; %1 is its caption, such as &quot;Fish&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>marque “%1”</translation>
     </message>
     <message>
         <source>uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desmarque “%1”</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A question and its answer: &quot;Sleep: 8 hours a night&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Starting span for a man</source>
-        <translation type="unfinished"></translation>
+        <translation>Expectativa de vida inicial de um homem</translation>
     </message>
     <message>
         <source>Starting span for a woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Expectativa de vida inicial de uma mulher</translation>
     </message>
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, que some no arredondamento</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
         <extracomment>%1 lists drugs, such as &quot;acid and heroin&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Também marcadas: %1</translation>
     </message>
     <message>
         <source>not counted: only the first checked drug counts</source>
-        <translation type="unfinished"></translation>
+        <translation>não conta: só vale a primeira droga marcada</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>A life span: years, months and days, such as &quot;72 years, 9 months, 12 days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
         <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 dia depois</numerusform>
+            <numerusform>%1, %2 dias depois</numerusform>
         </translation>
     </message>
 </context>
@@ -497,85 +497,85 @@
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader reads for a figure: %1 its caption, %2 the figure, as in &quot;Heart beats you have had: 53,244,001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mês</numerusform>
+            <numerusform>%1 meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
         </translation>
     </message>
     <message>
         <source>Your life in weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vida em semanas</translation>
     </message>
     <message>
         <source>%1 lived, %2 left. Time left: %3, %4 and %5, or %6 and %7, or %8, or %9.</source>
         <extracomment>%1 and %2 count weeks; the time left follows as years (%3), months (%4) and days (%5), as weeks (%6) and days (%7), as days (%8) and as hours (%9).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vividas, %2 pela frente. Tempo restante: %3, %4 e %5, ou %6 e %7, ou %8, ou %9.</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as respostas que você pode mudar já estão no melhor valor possível.</translation>
     </message>
     <message>
         <source>Extra weeks with the best change (%1): %2 later</source>
         <extracomment>%1 is the change, such as &quot;Sleep: 0 → 10 hours a night&quot;; %2 counts days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semanas extras com a melhor mudança (%1): %2 depois</translation>
     </message>
     <message>
         <source>Your life in weeks: born %1, deathday %2</source>
         <extracomment>The picture&apos;s title; %1 and %2 are dates with their weekdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua vida em semanas: nascimento em %1, morte em %2</translation>
     </message>
     <message>
         <source>Age</source>
         <extracomment>Over the column of ages, in a narrow space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idade</translation>
     </message>
     <message>
         <source>Weeks lived</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas vividas</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas restantes, até a semana da sua morte</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,11 @@
 
 Would you like to save the page as a PDF file instead?</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why, in a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser impressa.
+
+%2
+
+Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>%1 could not be printed.
@@ -595,125 +599,131 @@ Would you like to save the page as a PDF file instead?</source>
 %2
 
 Would you like to save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pôde ser impressa.
+
+%2
+
+Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was closed before it could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página foi fechada antes de poder ser salva.</translation>
     </message>
     <message>
         <source>%1 could not be saved as a PDF file.
 
 %2</source>
         <extracomment>%1 names the page, such as &quot;Your Deathday&quot;; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pôde ser salva como arquivo PDF.
+
+%2</translation>
     </message>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página “Seu dia da morte”</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar seu dia da morte personalizado</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia da morte.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The file &quot;%1&quot; could not take another page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo “%1” não pôde receber outra página.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo “%1”: %2.</translation>
     </message>
     <message>
         <source>No file was given to save the page in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi indicado para salvar a página.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be made: %2.</source>
         <extracomment>%2 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo “%1”: %2.</translation>
     </message>
     <message>
         <source>The printing service (CUPS) is not running or cannot be reached at &quot;%1&quot;: %2</source>
         <extracomment>%1 is the print server&apos;s name, %2 CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de impressão (CUPS) não está em execução ou não pode ser acessado em “%1”: %2</translation>
     </message>
     <message>
         <source>CUPS gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>O CUPS não informa o motivo.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; aborted the job: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” interrompeu o trabalho: %2</translation>
     </message>
     <message>
         <source>The job on the printer &quot;%1&quot; was cancelled: %2</source>
         <extracomment>%2 is the printer&apos;s last message, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho na impressora “%1” foi cancelado: %2</translation>
     </message>
     <message>
         <source>The printing service (CUPS) cannot be used here: %1</source>
         <extracomment>%1 is the reason the CUPS library could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de impressão (CUPS) não pode ser usado aqui: %1</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora está configurada neste computador.</translation>
     </message>
     <message>
         <source>This computer has printers but no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há impressoras neste computador, mas nenhuma está definida como padrão.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não está aceitando trabalhos: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own, such as &quot;Paused.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” está parada: %2</translation>
     </message>
     <message>
         <source>The page for the printer &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a página para a impressora “%1”.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; refused the job: %2</source>
         <extracomment>%2 is CUPS&apos; reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” recusou o trabalho: %2</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não conseguiu iniciar uma nova página.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não aceitou a página.</translation>
     </message>
     <message>
         <source>The default printer could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar a impressora padrão.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be opened for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a impressora “%1” para impressão.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +731,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number, such as 2.0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -729,14 +739,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SystemInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
 </context>
 <context>
@@ -753,19 +763,19 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Contact: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato: %1</translation>
     </message>
     <message>
         <source>Updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações: %1</translation>
     </message>
     <message>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações deste programa se baseiam na pessoa média. Verifique se o relógio do seu computador está com a data correta!</translation>
     </message>
 </context>
 <context>
@@ -1116,175 +1126,175 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Never</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>1 Time</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 vez</translation>
     </message>
     <message>
         <source>2 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>2 vezes</translation>
     </message>
     <message>
         <source>3 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>3 vezes</translation>
     </message>
     <message>
         <source>4 Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>4 vezes</translation>
     </message>
     <message>
         <source>5 or more Times</source>
         <comment>how many times a week you exercise</comment>
-        <translation type="unfinished"></translation>
+        <translation>5 ou mais vezes</translation>
     </message>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished">Nenhuma</translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumante passivo</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ex-fumante</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumante moderado</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumante inveterado</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia previsto da sua morte e o dia da semana</translation>
     </message>
     <message>
         <source>Your birthday, at the start of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nascimento, no início da sua linha do tempo pessoal</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>The name a screen reader gives today&apos;s date on the timeline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Today, on your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje, na sua linha do tempo pessoal</translation>
     </message>
     <message>
         <source>Your deathday, at the end of your personal timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia da sua morte, no fim da sua linha do tempo pessoal</translation>
     </message>
     <message>
         <source>Counts down every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a cada segundo</translation>
     </message>
     <message>
         <source>Counts up with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta a cada batimento cardíaco</translation>
     </message>
     <message>
         <source>Counts down with every heart beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a cada batimento cardíaco</translation>
     </message>
     <message>
         <source>Counts up with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta a cada respiração</translation>
     </message>
     <message>
         <source>Counts down with every breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui a cada respiração</translation>
     </message>
     <message>
         <source>%1, between %2 and %3</source>
         <extracomment>A stress level between two of the scale&apos;s words: &quot;3, between Low and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, entre %2 e %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 hour(s)</source>
         <extracomment>Hours of sleep a night, as the slider stands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O %1 prevê o dia da sua morte fazendo perguntas sobre a sua vida. Informe sua data de nascimento abaixo e clique em Próximo. Depois, você responderá a mais perguntas para melhorar a previsão do seu dia da morte personalizado.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns! Você viveu mais do que a pessoa média!</translation>
     </message>
     <message>
         <source>WOW</source>
         <extracomment>The title of the message that congratulates a user who outlived the prediction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UAU!</translation>
     </message>
     <message>
         <source>%1 of %2 years lived</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 anos vividos</translation>
     </message>
     <message>
         <source>The month of birth is empty. Please choose a month from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mês de nascimento está vazio. Escolha um mês na lista.</translation>
     </message>
     <message>
         <source>The month of birth &quot;%1&quot; is not a month. Please choose a month from the list, 01 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mês de nascimento “%1” não é um mês. Escolha um mês na lista, de 01 a 12.</translation>
     </message>
     <message>
         <source>The day of birth is empty. Please choose a day from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia de nascimento está vazio. Escolha um dia na lista.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; does not exist in %2. Please choose a day that %2 has.</source>
         <extracomment>%2 is a month and its year, such as &quot;February 2001&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O dia de nascimento “%1” não existe em %2. Escolha um dia que exista em %2.</translation>
     </message>
     <message>
         <source>The day of birth &quot;%1&quot; is not a day. Please choose a day from the list, 01 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia de nascimento “%1” não é um dia. Escolha um dia na lista, de 01 a 31.</translation>
     </message>
     <message>
         <source>The year of birth is empty. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ano de nascimento está vazio. Escolha um ano na lista ou digite quatro dígitos.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is too long ago for the calendar, which starts at the year 100. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ano de nascimento “%1” é antigo demais para o calendário, que começa no ano 100. Escolha um ano na lista.</translation>
     </message>
     <message>
         <source>With the year of birth &quot;%1&quot;, the deathday falls outside the years 100 to 9999 that the calendar holds. Please choose a year from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o ano de nascimento “%1”, o dia da sua morte fica fora dos anos 100 a 9999 que o calendário abrange. Escolha um ano na lista.</translation>
     </message>
     <message>
         <source>The year of birth &quot;%1&quot; is not a year. Please choose a year from the list or type four digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ano de nascimento “%1” não é um ano. Escolha um ano na lista ou digite quatro dígitos.</translation>
     </message>
     <message>
         <source>No sex is chosen. Please choose %1 or %2 from the list.</source>
         <extracomment>%1 and %2 are the entries of the list of sexes, &quot;Male&quot; and &quot;Female&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum sexo foi escolhido. Escolha “%1” ou “%2” na lista.</translation>
     </message>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de bebidas “%1” é grande demais para calcular o dia da sua morte. Digite quantas cervejas você bebe por semana, por exemplo, 5.</translation>
     </message>
 </context>
 <context>
@@ -1308,17 +1318,17 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Life in Weeks</source>
         <extracomment>Begins messages such as &quot;Your Life in Weeks cannot be printed.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A página “Sua vida em semanas”</translation>
     </message>
     <message>
         <source>Save Your Life in Weeks</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar sua vida em semanas</translation>
     </message>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vida em semanas.pdf</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1383,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Printed On %1</source>
         <extracomment>Under the printed page&apos;s photograph; %1 is the date of printing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1</translation>
     </message>
 </context>
 <context>
@@ -1423,69 +1433,69 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia previsto da sua morte e o dia da semana</translation>
     </message>
     <message>
         <source>The answers no change is offered for, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas para as quais nenhuma mudança é sugerida, e por quê</translation>
     </message>
     <message>
         <source>The life span your answers start from</source>
-        <translation type="unfinished"></translation>
+        <translation>A expectativa de vida da qual suas respostas partem</translation>
     </message>
     <message>
         <source>How this answer moves your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Como esta resposta altera sua expectativa de vida</translation>
     </message>
     <message>
         <source>Checked drugs that do not move your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogas marcadas que não alteram sua expectativa de vida</translation>
     </message>
     <message>
         <source>Rounded to whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arredondado para dias inteiros</translation>
     </message>
     <message>
         <source>The deathday moves by whole days only</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia da sua morte só muda em dias inteiros</translation>
     </message>
     <message>
         <source>Added up</source>
         <extracomment>The amounts above, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No total</translation>
     </message>
     <message>
         <source>Added to your birth date, years first, then months, then days</source>
-        <translation type="unfinished"></translation>
+        <translation>Somado à sua data de nascimento: primeiro os anos, depois os meses e por fim os dias</translation>
     </message>
     <message>
         <source>Your life span</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua expectativa de vida</translation>
     </message>
     <message>
         <source>The years, months and days from your birth date to your deathday</source>
-        <translation type="unfinished"></translation>
+        <translation>Os anos, meses e dias da sua data de nascimento até o dia da sua morte</translation>
     </message>
     <message>
         <source>Your deathday with only this answer changed</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia da sua morte mudando apenas esta resposta</translation>
     </message>
     <message>
         <source>Left out: a better answer to %1 would put the deathday after %2, the calendar&apos;s last day.</source>
         <extracomment>%1 names questions, such as &quot;personality and pet&quot;; %2 is the calendar&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deixado de fora: com uma resposta melhor sobre %1, o dia da sua morte cairia após %2, o último dia do calendário.</translation>
     </message>
     <message>
         <source>Changes the calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudanças que o calendário não comporta</translation>
     </message>
     <message>
         <source>Every answer you can change is already at its best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as respostas que você pode mudar já estão no melhor valor possível.</translation>
     </message>
     <message>
         <source>No change would give you more time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma mudança daria mais tempo a você</translation>
     </message>
 </context>
 </TS>

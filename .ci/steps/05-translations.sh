@@ -21,5 +21,5 @@ done
 end_if_flawed
 phase "lupdate"
 
-tools/check-translations translations/*.ts || fail "a translation breaks its source's placeholders, access keys or plural forms"
+tools/check-translations --complete translations/*.ts || fail "a translation breaks its source's placeholders, access keys or plural forms"
 echo "translations: every .ts file is up to date and keeps its placeholders and access keys"

@@ -96,7 +96,10 @@ inline void lookAtEveryWindow(const LookAtWindow& look) {
                         look);
         delete window;
     }
-    PrintResults(nullptr, bornIn2000());
+    // The copy carries the page's figures as the page shows them, the first seconds text included.
+    PrintedResults results = bornIn2000();
+    results.seconds = QCoreApplication::translate("frmCalculator", "Calculating Second Left");
+    PrintResults(nullptr, results);
     for (frmPrint* copy : shownWindows<frmPrint>()) {
         QVERIFY(QTest::qWaitForWindowExposed(copy));
         look(QStringLiteral("print copy"), *copy);

@@ -18,6 +18,7 @@
 
 #include "every_window.h"
 #include "platform/controls.h"
+#include "platform/language.h"
 #include "pseudo_language.h"
 #include "schemes.h"
 
@@ -138,8 +139,14 @@ QSet<QString> overlaps(QWidget& window) {
 // Texts the user sees that are still English: they never went through translation.
 QStringList englishTexts(QWidget& window) {
     QStringList english;
+    // Names stay as they are in every language; dates and figures are the locale's, not words.
+    static const QSet<QString> names{QStringLiteral("Morrowmark"), QStringLiteral("Morrowmark 2.0"),
+                                     QStringLiteral("Morrowmark Software"),
+                                     QStringLiteral("morrowmark.example.com")};
+    static const QRegularExpression digit(QStringLiteral("\\d"));
     const auto check = [&](const QWidget* w, const QString& text) {
-        if (!text.trimmed().isEmpty() && !PseudoLanguage::isPseudo(text)) {
+        if (!text.trimmed().isEmpty() && !PseudoLanguage::isPseudo(text) && !names.contains(text) &&
+            !text.contains(digit)) {
             english << w->objectName() + " \"" + text + '"';
         }
     };
@@ -194,6 +201,8 @@ Faults faultsInPseudoLanguage(const QString& direction) {
     });
     PseudoLanguage language;
     QCoreApplication::installTranslator(&language);
+    // Its dates and figures are French ones, longer than English ones.
+    platform::setTextLocale(QLocale(QLocale::French, QLocale::France));
     Faults faults;
     lookAtEveryWindow([&](const QString& name, QWidget& window) {
         keepShot(direction + ' ' + name, window);
@@ -208,6 +217,7 @@ Faults faultsInPseudoLanguage(const QString& direction) {
         }
     });
     QCoreApplication::removeTranslator(&language);
+    platform::setTextLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     return faults;
 }
 
@@ -274,12 +284,6 @@ private slots:
         const Faults faults = faultsInPseudoLanguage(QTest::currentDataTag());
         QVERIFY2(faults.cut.isEmpty(), qPrintable("\n" + faults.cut.join("\n")));
         QVERIFY2(faults.crossing.isEmpty(), qPrintable("\n" + faults.crossing.join("\n")));
-        // Texts written by code become translatable as each window's texts are marked; until
-        // then they are listed here. Once none is left, this expectation goes.
-        if (!faults.english.isEmpty()) {
-            qInfo().noquote() << "Still English:\n" + faults.english.join("\n");
-            QEXPECT_FAIL("", "texts set in code are not all marked for translation yet", Continue);
-        }
         QVERIFY2(faults.english.isEmpty(), qPrintable("\n" + faults.english.join("\n")));
     }
 };
