@@ -55,7 +55,7 @@
     <message>
         <source>%1 years</source>
         <extracomment>A fraction of years, such as &quot;0.4 years&quot;.</extracomment>
-        <translation>%1 an</translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 months</source>
@@ -65,12 +65,12 @@
     <message>
         <source>%1 days</source>
         <extracomment>A fraction of days, such as &quot;0.4 days&quot;.</extracomment>
-        <translation>%1 jour</translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 beers</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers&quot;.</extracomment>
-        <translation>%1 bière</translation>
+        <translation>%1 bières</translation>
     </message>
     <message numerus="yes">
         <source>%1 year(s)</source>
@@ -228,7 +228,7 @@
     <message>
         <source>%1 beers a week</source>
         <extracomment>A fraction of beers, such as &quot;0.8 beers a week&quot;.</extracomment>
-        <translation>%1 bière par semaine</translation>
+        <translation>%1 bières par semaine</translation>
     </message>
     <message numerus="yes">
         <source>%1 beer(s) a week</source>
