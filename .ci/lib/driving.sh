@@ -46,14 +46,17 @@ cleanup() {
     exit "$status"
 }
 
-# Says what failed, keeps the screen as it was and shows the end of each log, then ends the step:
-# common.sh's fail, with more shown.
+# Says what failed, keeps the screen as it was and the logs beside the screenshots (the step's
+# folder goes with it), shows the end of each log, then ends the step: common.sh's fail, with more
+# shown.
 fail() {
     local log
     echo "FAIL${failure_case:+ [$failure_case]}: $*" >&2
     import -window root "$shots/${failure_case:+$failure_case-}failure.png" 2>/dev/null || true
     for log in "${logs[@]}"; do
-        [ -s "$log" ] && tail -n 40 "$log" | sed "s|^|  $(basename "$log"): |" >&2
+        [ -s "$log" ] || continue
+        cp "$log" "$shots/${failure_case:+$failure_case-}$(basename "$log")"
+        tail -n 40 "$log" | sed "s|^|  $(basename "$log"): |" >&2
     done
     exit 1
 }

@@ -134,8 +134,13 @@ accepts_clients() {
 
 start_weston() {
     local socket="mm-wm-$$"
-    DISPLAY=$outer weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
-        --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
+    # No key repeat. open_menu holds a menu's access key until the menu is open, which on a busy
+    # machine can take longer than weston's repeat delay (400 ms); the program then gets the
+    # letter again, now inside the open menu, and chooses the item it names (Alt+H held: Help
+    # opens where About was to be chosen).
+    printf '[keyboard]\nrepeat-rate=0\n' >"$work/weston.ini"
+    DISPLAY=$outer weston --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
+        --width=1000 --height=740 --idle-time=0 "$@" >"$work/weston.log" 2>&1 &
     started $!
     wait_for "weston's window" grep -q 'window id' "$work/weston.log"
     # weston opens its window on the outer server before it listens for Wayland clients: a
