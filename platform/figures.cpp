@@ -49,7 +49,7 @@ QAccessibleInterface* figureFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-void announce(QLabel* figure) {
+void announce(QWidget* figure) {
     QAccessibleEvent event(figure, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -75,25 +75,31 @@ protected:
 // that keeps names it has read does not read an old count. A figure that the user moved to with
 // the keyboard shows the frame, so a sighted keyboard user sees where the focus is; a figure that
 // got the focus any other way, such as from the page being shown, shows none.
+//
+// A label that is destroyed while it has the focus sends its FocusOut from ~QWidget, when it is
+// no longer a QLabel: the filter looks at the event first and needs no more than a QWidget. The
+// frame is a child of the label's parent, which may be deleting its children at that moment, so
+// it is let go later and only ever through the guarded pointer.
 class FigureFocus final : public QObject {
 public:
     using QObject::QObject;
-    ~FigureFocus() override { delete frame_; }
+    ~FigureFocus() override { letFrameGo(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = static_cast<QLabel*>(watched);
         switch (event->type()) {
             case QEvent::FocusIn:
-                announce(label);
-                if (byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
-                    if (!frame_) {
-                        frame_ = new FigureFrame(label);
+                if (auto* figure = qobject_cast<QWidget*>(watched)) {
+                    announce(figure);
+                    if (byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
+                        if (!frame_) {
+                            frame_ = new FigureFrame(figure);
+                        }
+                        frame_->setWidget(figure);
                     }
-                    frame_->setWidget(label);
                 }
                 return false;
             case QEvent::FocusOut:
-                delete frame_;
+                letFrameGo();
                 return false;
             default:
                 return false;
@@ -104,6 +110,14 @@ private:
     static bool byKeyboard(Qt::FocusReason reason) {
         return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                reason == Qt::ShortcutFocusReason;
+    }
+    void letFrameGo() {
+        if (frame_) {
+            frame_->setWidget(nullptr);
+            frame_->hide();
+            frame_->deleteLater();
+            frame_ = nullptr;
+        }
     }
 
     QPointer<FigureFrame> frame_;

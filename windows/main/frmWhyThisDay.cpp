@@ -12,6 +12,7 @@
 #include "engine/calendar.h"
 #include "engine/explanation.h"
 #include "platform/figures.h"
+#include "platform/focus_place.h"
 #include "platform/local_texts.h"
 #include "platform/make_room.h"
 #include "platform/texts.h"
@@ -59,6 +60,8 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
     ui_->lblDOD->setText(platform::localDatedText(e.prediction.DeathdayText));
     platform::figureChanged(ui_->lblDOD, platform::FigureChange::Once);
 
+    // The tables are rebuilt while the user may be on one of their lines.
+    const platform::FocusPlace place = platform::FocusPlace::leave(*this, stops_);
     QGridLayout& steps = freshTable(stepsTable_);
     QList<QWidget*> reading{ui_->lblDOD};
     for (const mm::SpanLine& line : e.lines) {
@@ -110,6 +113,8 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
     for (qsizetype i = 1; i < reading.size(); ++i) {
         QWidget::setTabOrder(reading[i - 1], reading[i]);
     }
+    stops_ = {reading.begin(), reading.end()};
+    place.takeUp(reading);
     fitToContent();
 }
 

@@ -3,6 +3,8 @@
 // move it furthest, for the latest Calculate.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -37,4 +39,6 @@ private:
     std::unique_ptr<Ui::frmWhyThisDay> ui_;
     QWidget* stepsTable_;
     QWidget* changesTable_;
+    // Where the Tab key stops, in its order: the lines of both tables among them.
+    QList<QPointer<QWidget>> stops_;
 };
