@@ -354,9 +354,8 @@ void makeRoomForAnyTexts(QWidget& window) {
             around.setHeight(menu->sizeHint().height());
         }
     }
-    if (!frame || frame->layout()) {
-        return;
-    }
+    Q_ASSERT_X(frame && !frame->layout(), "makeRoom",
+               "a window placed by layouts has its room from Qt and must not be passed here");
     QVariant design = window.property(kDesignRect);
     if (!design.isValid()) {
         design = QRect(QPoint(), window.size());
