@@ -118,16 +118,8 @@ QRect withRoom(QWidget& w, QRect place) {
             return place;
         }
         if (label->property("autoSize").toBool()) {
-            // Fitted as fitToText fits it, at its design place.
-            const QSize size = label->sizeHint();
-            const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-            int left = place.left();
-            if (horizontal & Qt::AlignRight) {
-                left = place.right() + 1 - size.width();
-            } else if (horizontal & Qt::AlignHCenter) {
-                left = (2 * place.left() + place.width() - size.width()) / 2;
-            }
-            return {left, place.top(), size.width(), size.height()};
+            // Places are arranged as if written left to right, and mirrored afterwards.
+            return fittedPlace(*label, place, Qt::LeftToRight);
         }
         if (label->wordWrap()) {
             place.setHeight(std::max(place.height(), label->heightForWidth(place.width())));
