@@ -41,7 +41,9 @@ struct Room {
 constexpr const char* kRoom = "morrowmark.room";
 // Neighbours pushed apart keep the gap the design gave them, up to this many pixels.
 constexpr int kLeastGap = 3;
-// A text far wider than any control, so that styles' least widths for short texts do not count.
+// A text far wider than any control, so that styles' least widths for short texts do not count:
+// around a wider text a style adds margins that do not depend on its width (qt_behaviour_test:
+// aStyleAddsFixedMarginsToAWideTextButWidensAShortButtonToALeastWidth).
 constexpr int kWideText = 1000;
 
 bool hasRoom(const QWidget& w) {
