@@ -158,8 +158,8 @@ private slots:
 
     // The windows make room themselves, each where its form places controls by hand: in a longer
     // language every text that no longer fits its form's place is given its room. A window placed
-    // by layouts has its room from them; makeRoom refuses one, and building every window here in a
-    // translated language would find a window that passed it one.
+    // by layouts has its room from them; makeRoom asserts it is never passed one, which building
+    // every window here in a translated language finds in a debug build.
     void aLongerLanguageGetsRoomInEveryWindowPlacedByHand() {
         PseudoLanguage language;
         QCoreApplication::installTranslator(&language);
@@ -170,7 +170,7 @@ private slots:
                 return;
             }
             const auto places = formPlaces(formOf(window));
-            int grown = 0;
+            int needingRoom = 0;
             for (auto it = places.cbegin(); it != places.cend(); ++it) {
                 auto* w = window.findChild<QWidget*>(it.key());
                 auto* label = qobject_cast<QLabel*>(w);
@@ -199,12 +199,12 @@ private slots:
                     needs = w->sizeHint().width() > form.width();
                     has = w->width() >= w->sizeHint().width();
                 }
-                grown += needs ? 1 : 0;
+                needingRoom += needs ? 1 : 0;
                 if (needs && !has) {
                     cut << name + '/' + it.key();
                 }
             }
-            if (grown == 0) {
+            if (needingRoom == 0) {
                 untried << name;
             }
         });
