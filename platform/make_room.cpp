@@ -27,26 +27,47 @@
 namespace platform {
 namespace {
 
-// Where the design put a control (or a window's size), recorded the first time.
-constexpr const char* kDesignRect = "morrowmark.roomDesign";
-// Where the latest pass put a control, as if written left to right.
-constexpr const char* kPlace = "morrowmark.roomPlace";
-// Set on a frame once its children follow its width in a right-to-left window.
-constexpr const char* kMirrored = "morrowmark.roomMirrored";
+// What the pass keeps of a window, frame or control from one pass to the next, in its parent's
+// coordinates as if written left to right.
+struct Room {
+    // Where the design put it (a window: its size), recorded by the first pass.
+    QRect design;
+    // Where the latest pass put it; an auto-sized label is fitted into this place.
+    QRect place;
+    // A frame whose controls follow its width, right to left.
+    bool followed = false;
+};
+// The property each widget keeps its Room in.
+constexpr const char* kRoom = "morrowmark.room";
 // Neighbours pushed apart keep the gap the design gave them, up to this many pixels.
 constexpr int kLeastGap = 3;
-// A text far wider than any control, so that styles' least widths for short texts do not count.
+// A text far wider than any control, so that styles' least widths for short texts do not count:
+// around a wider text a style adds margins that do not depend on its width (qt_behaviour_test:
+// aStyleAddsFixedMarginsToAWideTextButWidensAShortButtonToALeastWidth).
 constexpr int kWideText = 1000;
 
+bool hasRoom(const QWidget& w) {
+    return w.property(kRoom).isValid();
+}
+
+Room roomOf(const QWidget& w) {
+    return w.property(kRoom).value<Room>();
+}
+
+void keepRoom(QWidget& w, const Room& room) {
+    w.setProperty(kRoom, QVariant::fromValue(room));
+}
+
 QRect designRect(QWidget& w) {
-    QVariant design = w.property(kDesignRect);
-    if (!design.isValid()) {
+    if (!hasRoom(w)) {
         // An auto-sized label's design place is the one its fitting is anchored to.
         auto* label = qobject_cast<QLabel*>(&w);
-        design = label && label->property("autoSize").toBool() ? designPlace(*label) : w.geometry();
-        w.setProperty(kDesignRect, design);
+        Room room;
+        room.design =
+            label && label->property("autoSize").toBool() ? designPlace(*label) : w.geometry();
+        keepRoom(w, room);
     }
-    return design.toRect();
+    return roomOf(w).design;
 }
 
 bool isFrame(const QWidget& w) {
@@ -118,16 +139,8 @@ QRect withRoom(QWidget& w, QRect place) {
             return place;
         }
         if (label->property("autoSize").toBool()) {
-            // Fitted as fitToText fits it, at its design place.
-            const QSize size = label->sizeHint();
-            const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-            int left = place.left();
-            if (horizontal & Qt::AlignRight) {
-                left = place.right() + 1 - size.width();
-            } else if (horizontal & Qt::AlignHCenter) {
-                left = (2 * place.left() + place.width() - size.width()) / 2;
-            }
-            return {left, place.top(), size.width(), size.height()};
+            // Places are arranged as if written left to right, and mirrored afterwards.
+            return fittedPlace(*label, place, Qt::LeftToRight);
         }
         if (label->wordWrap()) {
             place.setHeight(std::max(place.height(), label->heightForWidth(place.width())));
@@ -259,12 +272,14 @@ QSize arrange(QWidget& frame, QSize size) {
     int right = 0;
     int bottom = 0;
     for (const Control& c : controls) {
-        c.w->setProperty(kPlace, c.place);
+        Room room = roomOf(*c.w);
+        room.place = c.place;
         if (c.w->property("autoSize").toBool()) {
             // Where its later captions are fitted: the design place, moved as the label was.
-            c.w->setProperty("morrowmark.roomShift",
-                             c.place.topLeft() - withRoom(*c.w, c.design).topLeft());
+            room.place =
+                c.design.translated(c.place.topLeft() - withRoom(*c.w, c.design).topLeft());
         }
+        keepRoom(*c.w, room);
         designRight = std::max(designRight, c.design.right() + 1);
         designBottom = std::max(designBottom, c.design.bottom() + 1);
         right = std::max(right, c.place.right() + 1);
@@ -298,21 +313,22 @@ void placeControls(QWidget& frame) {
         return r;
     };
     for (QWidget* w : controlsOf(frame)) {
-        const QVariant place = w->property(kPlace);
-        if (!place.isValid()) {
+        if (!hasRoom(*w)) {
             continue;
         }
+        const QRect place = turned(roomOf(*w).place);
         auto* label = qobject_cast<QLabel*>(w);
         if (label && label->property("autoSize").toBool()) {
-            const QPoint shift = label->property("morrowmark.roomShift").toPoint();
-            setDesignPlace(*label, turned(w->property(kDesignRect).toRect().translated(shift)));
+            setDesignPlace(*label, place);
             fitToText(*label);
         } else {
-            w->setGeometry(turned(place.toRect()));
+            w->setGeometry(place);
         }
     }
-    if (mirrored && !frame.property(kMirrored).toBool()) {
-        frame.setProperty(kMirrored, true);
+    Room room = roomOf(frame);
+    if (mirrored && !room.followed) {
+        room.followed = true;
+        keepRoom(frame, room);
         frame.installEventFilter(new FollowWidth(&frame));
     }
 }
@@ -354,15 +370,14 @@ void makeRoomForAnyTexts(QWidget& window) {
             around.setHeight(menu->sizeHint().height());
         }
     }
-    if (!frame || frame->layout()) {
-        return;
+    Q_ASSERT_X(frame && !frame->layout(), "makeRoom",
+               "a window placed by layouts has its room from Qt and must not be passed here");
+    if (!hasRoom(window)) {
+        Room room;
+        room.design = QRect(QPoint(), window.size());
+        keepRoom(window, room);
     }
-    QVariant design = window.property(kDesignRect);
-    if (!design.isValid()) {
-        design = QRect(QPoint(), window.size());
-        window.setProperty(kDesignRect, design);
-    }
-    const QSize size = arrange(*frame, design.toRect().size() - around) + around;
+    const QSize size = arrange(*frame, roomOf(window).design.size() - around) + around;
     if (size != window.size()) {
         if (window.minimumSize() == window.maximumSize()) {
             window.setFixedSize(size);

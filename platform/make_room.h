@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Room for a window's texts in any language, and the window turned round for right-to-left ones.
 //
-// The forms place their controls where their design put them, without layouts, so Qt neither
-// widens a control for a longer text nor mirrors the window for a right-to-left language.
+// Most forms place their controls where their design put them, without layouts, so Qt neither
+// widens a control for a longer text nor mirrors the window for a right-to-left language. A window
+// whose form has layouts gets both from Qt and must not be passed here.
 #pragma once
 
 class QWidget;

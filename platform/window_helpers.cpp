@@ -135,20 +135,22 @@ void setDesignPlace(QLabel& label, const QRect& place) {
     label.setProperty(kDesignPlaceProperty, place);
 }
 
-void fitToText(QLabel& label) {
-    const QRect place = designPlace(label);
+QRect fittedPlace(const QLabel& label, const QRect& place, Qt::LayoutDirection direction) {
     const QSize size = label.sizeHint();
-    // A right-to-left window draws a label's leading edge on the right.
+    // Right to left, a label's leading edge is on the right.
     const Qt::Alignment horizontal =
-        QStyle::visualAlignment(label.layoutDirection(), label.alignment()) &
-        Qt::AlignHorizontal_Mask;
+        QStyle::visualAlignment(direction, label.alignment()) & Qt::AlignHorizontal_Mask;
     int left = place.left();
     if (horizontal & Qt::AlignRight) {
         left = place.right() + 1 - size.width();
     } else if (horizontal & Qt::AlignHCenter) {
         left = (2 * place.left() + place.width() - size.width()) / 2;
     }
-    label.setGeometry(left, place.top(), size.width(), size.height());
+    return {left, place.top(), size.width(), size.height()};
+}
+
+void fitToText(QLabel& label) {
+    label.setGeometry(fittedPlace(label, designPlace(label), label.layoutDirection()));
 }
 
 void applyDesignMarks(QWidget& form) {

@@ -87,6 +87,10 @@ void setCaption(QLabel& label, const QString& text);
 // was when it was first fitted, so refitting a centred label never walks it by half pixels.
 void fitToText(QLabel& label);
 
+// Where fitToText puts a label fitted into place, as written in direction; makeRoom finds the
+// label's room with it.
+QRect fittedPlace(const QLabel& label, const QRect& place, Qt::LayoutDirection direction);
+
 // The place fitToText fits a label into, and a new one for it (makeRoom moves it when it pushes
 // the label aside or mirrors the window).
 QRect designPlace(QLabel& label);

@@ -12,9 +12,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QtTest>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -166,6 +172,70 @@ private slots:
             tabs->addTab(page, QStringLiteral("Page"));
             QCOMPARE(label->font(), windowFont);
             QCOMPARE(changes.count > 0, !pageCarriesTheFont);
+        }
+    }
+
+    // The room pass (platform/make_room.cpp) measures a push button's or a list's text as if it
+    // were far wider (kWideText), then takes the extra width off again: a style widens a button
+    // with a short text to a least width, which must not widen a button the design drew narrower,
+    // and around any text wider than that it adds the same margins, whatever the text's width.
+    void aStyleAddsFixedMarginsToAWideTextButWidensAShortButtonToALeastWidth_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& key : QStyleFactory::keys()) {
+            QTest::newRow(qPrintable(key)) << key;
+        }
+    }
+    void aStyleAddsFixedMarginsToAWideTextButWidensAShortButtonToALeastWidth() {
+        QFETCH(QString, style);
+        const std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
+        QVERIFY(drawn);
+        QPushButton button(QStringLiteral("OK"));
+        QComboBox list;
+        button.setStyle(drawn.get());
+        list.setStyle(drawn.get());
+
+        QStyleOptionButton plain;
+        plain.initFrom(&button);
+        plain.text = button.text();
+        QStyleOptionButton autoDefault = plain;
+        autoDefault.features |= QStyleOptionButton::AutoDefaultButton;
+        QStyleOptionComboBox chosen;
+        chosen.initFrom(&list);
+        chosen.frame = true;
+        QStyleOptionComboBox typed = chosen;
+        typed.editable = true;
+        struct Case {
+            const char* name;
+            QStyle::ContentsType type;
+            const QStyleOption* option;
+            QWidget* widget;
+        };
+        const Case cases[] = {
+            {"button", QStyle::CT_PushButton, &plain, &button},
+            {"default button", QStyle::CT_PushButton, &autoDefault, &button},
+            {"list", QStyle::CT_ComboBox, &chosen, &list},
+            {"list taking typed text", QStyle::CT_ComboBox, &typed, &list},
+        };
+        const int height = button.fontMetrics().height();
+        for (const Case& c : cases) {
+            const auto margins = [&](int width) {
+                return drawn->sizeFromContents(c.type, c.option, QSize(width, height), c.widget)
+                           .width() -
+                       width;
+            };
+            // A text as wide as a long translation's, and as wide as the pass pretends.
+            const int wide = margins(200);
+            for (const int wider : {1000, 1317, 3000}) {
+                QVERIFY2(margins(wider) == wide,
+                         qPrintable(QStringLiteral("%1 %2 wide: %3 around it, %4 around 200")
+                                        .arg(QLatin1String(c.name))
+                                        .arg(wider)
+                                        .arg(margins(wider))
+                                        .arg(wide)));
+            }
+            if (c.type == QStyle::CT_PushButton) {
+                QVERIFY2(margins(10) > wide, c.name);
+            }
         }
     }
 };

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 
 #include "every_window.h"
 #include "platform/make_room.h"
+#include "pseudo_language.h"
 #include "windows/main/life_weeks_picture.h"
 
 namespace {
@@ -56,6 +59,20 @@ QHash<QString, QRect> formPlaces(const QString& form) {
     return places;
 }
 
+// The form a window or page is made from, as formPlaces names it.
+QString formOf(const QWidget& window) {
+    const QString kind = QString::fromLatin1(window.metaObject()->className());
+    const bool info = kind == "frmSplash" || kind == "frmAbout" || kind == "Dialog";
+    return (info ? "info/" : "main/") + kind + ".ui";
+}
+
+// Qt's layouts give such a window its room and mirror it; the room pass never sees it. A main
+// window always has a layout of its own: its form places what stands in its central widget.
+bool placedByLayouts(QWidget& window) {
+    auto* main = qobject_cast<QMainWindow*>(&window);
+    return (main ? main->centralWidget() : &window)->layout() != nullptr;
+}
+
 bool near(int a, int b) {
     return std::abs(a - b) <= 1;
 }
@@ -94,13 +111,11 @@ private slots:
     // where its form puts it, and an auto-sized label keeps the edge its text is aligned to.
     void englishKeepsEveryControlWhereTheFormPutsIt() {
         lookAtEveryWindow([](const QString& name, QWidget& window) {
-            platform::makeRoomForAnyTexts(window);
-            const QString kind = QString::fromLatin1(window.metaObject()->className());
-            if (window.layout()) {
+            if (placedByLayouts(window)) {
                 return;
             }
-            const bool info = kind == "frmSplash" || kind == "frmAbout" || kind == "Dialog";
-            const auto places = formPlaces((info ? "info/" : "main/") + kind + ".ui");
+            platform::makeRoomForAnyTexts(window);
+            const auto places = formPlaces(formOf(window));
             QStringList moved;
             for (auto it = places.cbegin(); it != places.cend(); ++it) {
                 auto* w = window.findChild<QWidget*>(it.key());
@@ -139,6 +154,64 @@ private slots:
             }
             QVERIFY2(moved.isEmpty(), qPrintable(name + ": " + moved.join(", ")));
         });
+    }
+
+    // The windows make room themselves, each where its form places controls by hand: in a longer
+    // language every text that no longer fits its form's place is given its room. A window placed
+    // by layouts has its room from them; makeRoom asserts it is never passed one, which building
+    // every window here in a translated language finds in a debug build.
+    void aLongerLanguageGetsRoomInEveryWindowPlacedByHand() {
+        PseudoLanguage language;
+        QCoreApplication::installTranslator(&language);
+        QStringList cut;
+        QStringList untried;
+        lookAtEveryWindow([&](const QString& name, QWidget& window) {
+            if (placedByLayouts(window)) {
+                return;
+            }
+            const auto places = formPlaces(formOf(window));
+            int needingRoom = 0;
+            for (auto it = places.cbegin(); it != places.cend(); ++it) {
+                auto* w = window.findChild<QWidget*>(it.key());
+                auto* label = qobject_cast<QLabel*>(w);
+                const QRect form = it.value();
+                bool needs = false;
+                bool has = true;
+                if (label && (label->text().isEmpty() || !label->pixmap().isNull() ||
+                              label->property("autoSize").toBool() ||
+                              qobject_cast<platform::SliderScale*>(label))) {
+                    continue;
+                }
+                if (label && label->wordWrap()) {
+                    needs = label->heightForWidth(form.width()) > form.height();
+                    has = label->height() >= label->heightForWidth(label->width());
+                } else if (auto* button = qobject_cast<QPushButton*>(w);
+                           button && !button->text().isEmpty()) {
+                    // Its text stands between the style's margins, inside its frame.
+                    const QStyle* style = button->style();
+                    const int text =
+                        button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                        style->pixelMetric(QStyle::PM_ButtonMargin) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                    needs = text > form.width();
+                    has = text <= button->width();
+                } else if (label || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                    needs = w->sizeHint().width() > form.width();
+                    has = w->width() >= w->sizeHint().width();
+                }
+                needingRoom += needs ? 1 : 0;
+                if (needs && !has) {
+                    cut << name + '/' + it.key();
+                }
+            }
+            if (needingRoom == 0) {
+                untried << name;
+            }
+        });
+        QCoreApplication::removeTranslator(&language);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        // A window whose texts all still fit would show nothing of its call.
+        QVERIFY2(untried.isEmpty(), qPrintable(untried.join(", ")));
     }
 
     // A longer text widens its own control; what stands beside it moves over by as much, what

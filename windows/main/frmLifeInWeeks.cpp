@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/life_weeks.h"
-#include "platform/make_room.h"
 #include "platform/window_helpers.h"
 #include "ui_frmLifeInWeeks.h"
 #include "windows/main/life_weeks_picture.h"
@@ -19,7 +18,7 @@ frmLifeInWeeks::frmLifeInWeeks(QWidget* parent)
     platform::makeCompanionWindow(*this);
     // It can be resized, and the picture with it; a tall life reads best with the whole screen.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    platform::makeRoom(*this);
+    // Its layouts give longer texts their room and turn it round right to left, as Qt's do.
 
     page_ = std::make_unique<LifeWeeksPicture>();
     page_->setObjectName(QStringLiteral("page"));

@@ -14,7 +14,6 @@
 #include "platform/figures.h"
 #include "platform/focus_place.h"
 #include "platform/local_texts.h"
-#include "platform/make_room.h"
 #include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "ui_frmWhyThisDay.h"
@@ -34,10 +33,10 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
     ui_->setupUi(this);
     stepsTable_ = ui_->stepsTable;
     changesTable_ = ui_->changesTable;
-    // It can be resized: a long list scrolls.
+    // It can be resized: a long list scrolls. Its layouts give longer texts their room and turn
+    // it round right to left, as Qt's do.
     platform::makeCompanionWindow(*this);
     platform::applyDesignMarks(*this);
-    platform::makeRoom(*this);
 
     ui_->lblDOD->setMargin(kFocusRoom);
     platform::nameFigure(ui_->lblDOD, ui_->Label1, tr("Your predicted deathday and its weekday"));
