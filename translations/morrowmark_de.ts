@@ -954,7 +954,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Which drugs have you used heavily?</source>
-        <translation>Welche Drogen haben Sie häufig genommen?</translation>
+        <translation>Welche Drogen haben Sie in großen Mengen genommen?</translation>
     </message>
     <message>
         <source>Cocaine</source>

@@ -155,19 +155,19 @@
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation>fumador pasivo</translation>
+        <translation>humo ajeno</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation>exfumador</translation>
+        <translation>antes fumaba</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation>fumador moderado</translation>
+        <translation>fumo con moderación</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation>gran fumador</translation>
+        <translation>fumo mucho</translation>
     </message>
     <message>
         <source>cocaine</source>
@@ -890,7 +890,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Junk Food</source>
-        <translation>Comida rápida</translation>
+        <translation>Comida basura</translation>
     </message>
     <message>
         <source>Daily Vitamins</source>
@@ -946,7 +946,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>What is your exposure to cigarette smoke:</source>
-        <translation>Tu nivel de exposición al humo del tabaco:</translation>
+        <translation>Tu exposición al humo del tabaco:</translation>
     </message>
     <message>
         <source>Have you ever used drugs?</source>
@@ -1161,22 +1161,22 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumador pasivo</translation>
+        <translation>Humo ajeno</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Exfumador</translation>
+        <translation>Antes fumaba</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumador moderado</translation>
+        <translation>Fumo con moderación</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Gran fumador</translation>
+        <translation>Fumo mucho</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation>fumante inveterado</translation>
+        <translation>fumante pesado</translation>
     </message>
     <message>
         <source>cocaine</source>
@@ -890,7 +890,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>Junk Food</source>
-        <translation>Fast food</translation>
+        <translation>Porcarias</translation>
     </message>
     <message>
         <source>Daily Vitamins</source>
@@ -1176,7 +1176,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumante inveterado</translation>
+        <translation>Fumante pesado</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
