@@ -467,7 +467,7 @@
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation>%1, weggerundet</translation>
+        <translation>%1, entfällt beim Runden</translation>
     </message>
     <message>
         <source>Also checked: %1</source>

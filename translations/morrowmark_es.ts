@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>ninguna</translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>second-hand smoke</source>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>used to smoke</source>
-        <translation>arrêté</translation>
+        <translation>ancien</translation>
     </message>
     <message>
         <source>moderate smoker</source>
@@ -1166,7 +1166,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Tabagisme arrêté</translation>
+        <translation>Ancien tabagisme</translation>
     </message>
     <message>
         <source>Moderate smoker</source>

@@ -118,7 +118,7 @@
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation>%1 יותר</translation>
+        <translation>עוד %1</translation>
     </message>
     <message>
         <source>%1 less</source>
@@ -208,7 +208,7 @@
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation>ללא</translation>
+        <translation>ניטרלית</translation>
     </message>
     <message>
         <source>pessimistic</source>
@@ -997,7 +997,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>None</source>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation>ללא</translation>
+        <translation>ניטרלית</translation>
     </message>
     <message>
         <source>Pessimistic</source>
@@ -1394,7 +1394,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Predict the day you will die!</source>
-        <translation>גלו באיזה יום תמותו!</translation>
+        <translation>חיזוי יום המוות שלך!</translation>
     </message>
     <message>
         <source>By the Morrowmark developers</source>

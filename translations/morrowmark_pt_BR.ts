@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>nenhuma</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
@@ -1156,7 +1156,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Nenhuma</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
