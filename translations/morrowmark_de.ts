@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>gar nicht</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>second-hand smoke</source>

@@ -625,12 +625,12 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation>La página «Tu día de la muerte»</translation>
+        <translation>La página «El día de tu muerte»</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation>Guardar tu día de la muerte personalizado</translation>
+        <translation>Guardar el día de tu muerte</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
@@ -1109,7 +1109,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>&amp;Vida en semanas</translation>
+        <translation>Tu &amp;vida en semanas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1235,7 +1235,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation>%1 predice el día de tu muerte haciéndote preguntas sobre tu vida. Indica tu fecha de nacimiento abajo y pulsa Siguiente. Después te haremos más preguntas para afinar la predicción de tu día de la muerte personalizado.</translation>
+        <translation>%1 predice el día de tu muerte haciéndote preguntas sobre tu vida. Indica tu fecha de nacimiento abajo y pulsa Siguiente. Después te haremos más preguntas para afinar la predicción del día de tu muerte.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
@@ -1301,7 +1301,7 @@ Would you like to save the page as a PDF file instead?</source>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>Vida en semanas</translation>
+        <translation>Tu vida en semanas</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,14 +1328,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>Vida en semanas.pdf</translation>
+        <translation>Tu vida en semanas.pdf</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Your Personal Deathday!</source>
-        <translation>¡Tu día de la muerte personalizado!</translation>
+        <translation>¡El día de tu muerte, solo para ti!</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>

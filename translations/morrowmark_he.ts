@@ -1109,7 +1109,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>החיים ב&amp;שבועות</translation>
+        <translation>החיים שלך ב&amp;שבועות</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1301,7 +1301,7 @@ Would you like to save the page as a PDF file instead?</source>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>החיים בשבועות</translation>
+        <translation>החיים שלך בשבועות</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,7 +1328,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>החיים בשבועות.pdf</translation>
+        <translation>החיים שלך בשבועות.pdf</translation>
     </message>
 </context>
 <context>

@@ -625,12 +625,12 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation>A página “Seu dia da morte”</translation>
+        <translation>A página “O dia da sua morte”</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation>Salvar seu dia da morte personalizado</translation>
+        <translation>Salvar o dia da sua morte</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
@@ -1109,7 +1109,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>&amp;Vida em semanas</translation>
+        <translation>Sua &amp;vida em semanas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1235,7 +1235,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation>O %1 prevê o dia da sua morte fazendo perguntas sobre a sua vida. Informe sua data de nascimento abaixo e clique em Próximo. Depois, você responderá a mais perguntas para melhorar a previsão do seu dia da morte personalizado.</translation>
+        <translation>O %1 prevê o dia da sua morte fazendo perguntas sobre a sua vida. Informe sua data de nascimento abaixo e clique em Próximo. Depois, você responderá a mais perguntas para melhorar a previsão do dia da sua morte.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
@@ -1301,7 +1301,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>Vida em semanas</translation>
+        <translation>Sua vida em semanas</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,14 +1328,14 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>Vida em semanas.pdf</translation>
+        <translation>Sua vida em semanas.pdf</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Your Personal Deathday!</source>
-        <translation>Seu dia da morte personalizado!</translation>
+        <translation>O dia da sua morte, só para você!</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>
