@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>nada</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
