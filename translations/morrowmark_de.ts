@@ -579,6 +579,14 @@
     </message>
 </context>
 <context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>PrintResults</name>
     <message>
         <source>%1 cannot be printed.
