@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 jour plus tard</numerusform>
             <numerusform>%1, %2 jours plus tard</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
