@@ -1083,7 +1083,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Verbleibende Sekunden werden berechnet</translation>
+        <translation>Restzeit wird berechnet</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1376,7 +1376,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Verbleibende Sekunden werden berechnet</translation>
+        <translation>Restzeit wird berechnet</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

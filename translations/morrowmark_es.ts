@@ -1083,7 +1083,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando los segundos restantes</translation>
+        <translation>Calculando los segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1376,7 +1376,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando los segundos restantes</translation>
+        <translation>Calculando los segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

@@ -1083,7 +1083,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calcul des secondes restantes</translation>
+        <translation>Calcul des secondes</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1376,7 +1376,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calcul des secondes restantes</translation>
+        <translation>Calcul des secondes</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

@@ -1083,7 +1083,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando os segundos restantes</translation>
+        <translation>Calculando os segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1376,7 +1376,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando os segundos restantes</translation>
+        <translation>Calculando os segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
