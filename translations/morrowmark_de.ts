@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>overweight</source>
-        <translation>übergewichtig</translation>
+        <translation>Übergewicht</translation>
     </message>
     <message>
         <source>average</source>
@@ -869,11 +869,11 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Overweight</source>
-        <translation>Übergewichtig</translation>
+        <translation>Übergewicht</translation>
     </message>
     <message>
         <source>Have you had a heart attack before?</source>
-        <translation>Hatten Sie schon einmal einen Herzinfarkt?</translation>
+        <translation>Hatten Sie schon einen Herzinfarkt?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1031,7 +1031,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Do any of the following run in your family?</source>
-        <translation>¿Hay en tu familia antecedentes de alguna de estas enfermedades?</translation>
+        <translation>¿Hay en tu familia casos de estas enfermedades?</translation>
     </message>
     <message>
         <source>Diabetes</source>

@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>overweight</source>
-        <translation>acima do peso</translation>
+        <translation>sobrepeso</translation>
     </message>
     <message>
         <source>average</source>
@@ -869,7 +869,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>Overweight</source>
-        <translation>Acima do peso</translation>
+        <translation>Sobrepeso</translation>
     </message>
     <message>
         <source>Have you had a heart attack before?</source>
