@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/local_texts.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <cmath>
@@ -109,7 +110,12 @@ QString localMonthAndYear(int month, int year) {
         return QLocale(QLocale::English).monthName(month) + QLatin1Char(' ') +
                QString::number(year);
     }
-    return textLocale().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"));
+    // No locale names a month of a year on its own, and the languages differ: "febrero de 2001",
+    // "Februar 2001". The translator gives the form.
+    //: How a sentence names a month of a year, in the letters of QLocale's date formats: MMMM the
+    //: month's name, yyyy the year, words in single quotes: "MMMM 'de' yyyy" for "febrero de 2001".
+    return textLocale().toString(QDate(year, month, 1),
+                                 QCoreApplication::translate("LocalTexts", "MMMM yyyy"));
 }
 
 QString localNumberText(std::string_view groupedText) {

@@ -19,7 +19,7 @@ QString localDatedText(std::string_view datedText);
 // A date without weekday, "5/8/2001": "08.05.2001", always with the whole year.
 QString localDateText(std::string_view dateText);
 
-// A month of a year as a sentence names it, "February 2001": "Februar 2001".
+// A month of a year as a sentence names it, "February 2001": "Februar 2001", "febrero de 2001".
 QString localMonthAndYear(int month, int year);
 
 // A whole number grouped as the engine groups it, "-1,446,335,997": "-1.446.335.997".

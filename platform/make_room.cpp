@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/controls.h"
@@ -170,6 +171,61 @@ bool overlapInColumns(const QRect& a, const QRect& b) {
 // one. Places are recorded, not yet applied.
 QSize arrange(QWidget& frame, QSize size);
 
+struct Control {
+    QWidget* w;
+    QRect design;
+    QRect place;
+    int pushed = 0;
+};
+
+// A label marked "wrapsUnder" with the name of the caption beside it, that beside it would
+// cross the right edge of its column (the rightmost edge of the frame's design), goes under its
+// caption instead, at the caption's left edge: a long date breaks between its caption and
+// itself rather than inside itself, and the window keeps its width. The two take the rows the
+// design gave them and the room down to what stands below them; only what that cannot hold
+// pushes everything below further down.
+void stackUnderCaptions(std::vector<Control>& controls) {
+    int columnRight = 0;
+    for (const Control& c : controls) {
+        columnRight = std::max(columnRight, c.design.right());
+    }
+    for (Control& c : controls) {
+        const QString captionName = c.w->property("wrapsUnder").toString();
+        const auto caption = std::find_if(controls.begin(), controls.end(), [&](const Control& k) {
+            return !captionName.isEmpty() && k.w->objectName() == captionName;
+        });
+        if (caption == controls.end()) {
+            continue;
+        }
+        const int gap = std::min(c.design.left() - caption->design.right() - 1, kLeastGap);
+        const int besideLeft = std::max(c.place.left(), caption->place.right() + 1 + gap);
+        if (besideLeft + c.place.width() - 1 <= columnRight) {
+            continue;
+        }
+        const int pairBottom = std::max(caption->design.bottom(), c.design.bottom());
+        const QRect span(caption->design.left(), 0, columnRight + 1 - caption->design.left(), 1);
+        int below = std::numeric_limits<int>::max();
+        for (const Control& other : controls) {
+            if (other.design.top() > pairBottom && overlapInColumns(other.design, span)) {
+                below = std::min(below, other.place.top());
+            }
+        }
+        const int height = caption->place.height() + c.place.height();
+        const int top = std::min(caption->design.top(), c.design.top());
+        const int stackTop = std::max(0, below == std::numeric_limits<int>::max()
+                                             ? top
+                                             : std::min(top, below - kLeastGap - height));
+        caption->place.moveTop(stackTop);
+        c.place.moveTopLeft({caption->place.left(), caption->place.bottom() + 1});
+        const int by = c.place.bottom() + 1 + kLeastGap - below;
+        for (Control& other : controls) {
+            if (by > 0 && other.design.top() > pairBottom) {
+                other.place.translate(0, by);
+            }
+        }
+    }
+}
+
 QSize arrangeTabs(QTabWidget& tabs, QRect design) {
     const QRect area = pageArea(tabs);
     const QSize around = tabs.size() - area.size();
@@ -194,12 +250,6 @@ QSize arrange(QWidget& frame, QSize size) {
     if (frame.layout()) {
         return size;
     }
-    struct Control {
-        QWidget* w;
-        QRect design;
-        QRect place;
-        int pushed = 0;
-    };
     std::vector<Control> controls;
     for (QWidget* w : controlsOf(frame)) {
         const QRect design = designRect(*w);
@@ -217,6 +267,8 @@ QSize arrange(QWidget& frame, QSize size) {
         }
         controls.push_back({w, design, place});
     }
+
+    stackUnderCaptions(controls);
 
     // A wrapped label that grew pushes what stands below it; then a control that grew pushes
     // what stands beside it. Only controls the design kept apart are pushed apart.

@@ -13,9 +13,11 @@ namespace platform {
 // Widens every label, button, check box, option button, list, frame title and tab row whose text
 // does not fit, pushes the controls beside it on its row (and below a wrapped label that grew)
 // further out, and grows their frames, pages and the window as far as that takes them; fonts
-// are never made smaller. Controls that already fit stay exactly where the design put them, so in
-// English nothing moves. In a right-to-left language every place is mirrored within its frame,
-// and stays mirrored when the frame is resized later.
+// are never made smaller. A label whose design marks it "wrapsUnder" a caption, and that beside
+// the caption would cross its column's right edge, goes under the caption instead. Controls that
+// already fit stay exactly where the design put them, so in English nothing moves. In a
+// right-to-left language every place is mirrored within its frame, and stays mirrored when the
+// frame is resized later.
 //
 // Call it once the window's texts are set, and again after code changes texts; each call starts
 // again from the design's places, so calling it twice changes nothing. Without a translation,

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>gar nicht</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>overweight</source>
-        <translation>übergewichtig</translation>
+        <translation>Übergewicht</translation>
     </message>
     <message>
         <source>average</source>
@@ -467,7 +467,7 @@
     <message>
         <source>%1, rounded away</source>
         <extracomment>%1 is an amount such as &quot;0.4 days less&quot;, which rounding to whole days takes away again.</extracomment>
-        <translation>%1, weggerundet</translation>
+        <translation>%1, entfällt beim Runden</translation>
     </message>
     <message>
         <source>Also checked: %1</source>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 Tag später</numerusform>
             <numerusform>%1, %2 Tage später</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -576,6 +582,14 @@
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
         <translation>Verbleibende Wochen bis zur Woche des Todestags</translation>
+    </message>
+</context>
+<context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -855,11 +869,11 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Overweight</source>
-        <translation>Übergewichtig</translation>
+        <translation>Übergewicht</translation>
     </message>
     <message>
         <source>Have you had a heart attack before?</source>
-        <translation>Hatten Sie schon einmal einen Herzinfarkt?</translation>
+        <translation>Hatten Sie schon einen Herzinfarkt?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -954,7 +968,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Which drugs have you used heavily?</source>
-        <translation>Welche Drogen haben Sie häufig genommen?</translation>
+        <translation>Welche Drogen haben Sie in großen Mengen genommen?</translation>
     </message>
     <message>
         <source>Cocaine</source>
@@ -1069,7 +1083,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Verbleibende Sekunden werden berechnet</translation>
+        <translation>Restzeit wird berechnet</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1362,7 +1376,7 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Verbleibende Sekunden werden berechnet</translation>
+        <translation>Restzeit wird berechnet</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

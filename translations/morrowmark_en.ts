@@ -68,7 +68,7 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 day later</numerusform>
             <numerusform>%1, %2 days later</numerusform>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
@@ -151,23 +151,23 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>ninguna</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
-        <translation>fumador pasivo</translation>
+        <translation>humo ajeno</translation>
     </message>
     <message>
         <source>used to smoke</source>
-        <translation>exfumador</translation>
+        <translation>antes fumaba</translation>
     </message>
     <message>
         <source>moderate smoker</source>
-        <translation>fumador moderado</translation>
+        <translation>fumo con moderación</translation>
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation>gran fumador</translation>
+        <translation>fumo mucho</translation>
     </message>
     <message>
         <source>cocaine</source>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 día más tarde</numerusform>
             <numerusform>%1, %2 días más tarde</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -579,6 +585,14 @@
     </message>
 </context>
 <context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
     <name>PrintResults</name>
     <message>
         <source>%1 cannot be printed.
@@ -625,12 +639,12 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation>La página «Tu día de la muerte»</translation>
+        <translation>La página «El día de tu muerte»</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation>Guardar tu día de la muerte personalizado</translation>
+        <translation>Guardar el día de tu muerte</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
@@ -890,7 +904,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Junk Food</source>
-        <translation>Comida rápida</translation>
+        <translation>Comida basura</translation>
     </message>
     <message>
         <source>Daily Vitamins</source>
@@ -946,7 +960,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>What is your exposure to cigarette smoke:</source>
-        <translation>Tu nivel de exposición al humo del tabaco:</translation>
+        <translation>Tu exposición al humo del tabaco:</translation>
     </message>
     <message>
         <source>Have you ever used drugs?</source>
@@ -1017,7 +1031,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Do any of the following run in your family?</source>
-        <translation>¿Hay en tu familia antecedentes de alguna de estas enfermedades?</translation>
+        <translation>¿Hay en tu familia casos de estas enfermedades?</translation>
     </message>
     <message>
         <source>Diabetes</source>
@@ -1069,7 +1083,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando los segundos restantes</translation>
+        <translation>Calculando los segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1109,7 +1123,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>&amp;Vida en semanas</translation>
+        <translation>Tu &amp;vida en semanas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1161,22 +1175,22 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Second-hand smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumador pasivo</translation>
+        <translation>Humo ajeno</translation>
     </message>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Exfumador</translation>
+        <translation>Antes fumaba</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumador moderado</translation>
+        <translation>Fumo con moderación</translation>
     </message>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Gran fumador</translation>
+        <translation>Fumo mucho</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
@@ -1235,7 +1249,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation>%1 predice el día de tu muerte haciéndote preguntas sobre tu vida. Indica tu fecha de nacimiento abajo y pulsa Siguiente. Después te haremos más preguntas para afinar la predicción de tu día de la muerte personalizado.</translation>
+        <translation>%1 predice el día de tu muerte haciéndote preguntas sobre tu vida. Indica tu fecha de nacimiento abajo y pulsa Siguiente. Después te haremos más preguntas para afinar la predicción del día de tu muerte.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
@@ -1301,7 +1315,7 @@ Would you like to save the page as a PDF file instead?</source>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>Vida en semanas</translation>
+        <translation>Tu vida en semanas</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,14 +1342,14 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>Vida en semanas.pdf</translation>
+        <translation>Tu vida en semanas.pdf</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Your Personal Deathday!</source>
-        <translation>¡Tu día de la muerte personalizado!</translation>
+        <translation>¡El día de tu muerte, solo para ti!</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>
@@ -1362,7 +1376,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando los segundos restantes</translation>
+        <translation>Calculando los segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>used to smoke</source>
-        <translation>arrêté</translation>
+        <translation>ancien</translation>
     </message>
     <message>
         <source>moderate smoker</source>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 jour plus tard</numerusform>
             <numerusform>%1, %2 jours plus tard</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -576,6 +582,14 @@
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
         <translation>Semaines restantes, jusqu’à celle de votre mort</translation>
+    </message>
+</context>
+<context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1083,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calcul des secondes restantes</translation>
+        <translation>Calcul des secondes</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1166,7 +1180,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Used to smoke</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Tabagisme arrêté</translation>
+        <translation>Ancien tabagisme</translation>
     </message>
     <message>
         <source>Moderate smoker</source>
@@ -1362,7 +1376,7 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calcul des secondes restantes</translation>
+        <translation>Calcul des secondes</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

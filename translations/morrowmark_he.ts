@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 ו%2</translation>
     </message>
     <message>
@@ -118,7 +118,7 @@
     <message>
         <source>%1 more</source>
         <extracomment>%1 is an amount of time, such as &quot;2 years, 6 months and 3 days&quot;.</extracomment>
-        <translation>%1 יותר</translation>
+        <translation>עוד %1</translation>
     </message>
     <message>
         <source>%1 less</source>
@@ -208,7 +208,7 @@
         <source>none</source>
         <comment>personality</comment>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation>ללא</translation>
+        <translation>ניטרלית</translation>
     </message>
     <message>
         <source>pessimistic</source>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
-            <numerusform>%1, %2 יום מאוחר יותר</numerusform>
-            <numerusform>%1, %2 ימים מאוחר יותר</numerusform>
+            <numerusform>%1 (%2 יום מאוחר יותר)</numerusform>
+            <numerusform>%1 (%2 ימים מאוחר יותר)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 ו־%2</translation>
     </message>
 </context>
 <context>
@@ -576,6 +582,14 @@
     <message>
         <source>Weeks left, to the deathday&apos;s week</source>
         <translation>השבועות שנותרו, עד השבוע של יום המוות</translation>
+    </message>
+</context>
+<context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -997,7 +1011,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>None</source>
         <extracomment>A personality that is neither optimistic nor pessimistic.</extracomment>
-        <translation>ללא</translation>
+        <translation>ניטרלית</translation>
     </message>
     <message>
         <source>Pessimistic</source>
@@ -1109,7 +1123,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>החיים ב&amp;שבועות</translation>
+        <translation>החיים שלך ב&amp;שבועות</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1301,7 +1315,7 @@ Would you like to save the page as a PDF file instead?</source>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>החיים בשבועות</translation>
+        <translation>החיים שלך בשבועות</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,7 +1342,7 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>החיים בשבועות.pdf</translation>
+        <translation>החיים שלך בשבועות.pdf</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1408,7 @@ Would you like to save the page as a PDF file instead?</source>
     </message>
     <message>
         <source>Predict the day you will die!</source>
-        <translation>גלו באיזה יום תמותו!</translation>
+        <translation>חיזוי יום המוות שלך!</translation>
     </message>
     <message>
         <source>By the Morrowmark developers</source>

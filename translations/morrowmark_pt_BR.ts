@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list: &quot;2 years, 6 months and 3 days&quot;, &quot;acid and heroin&quot;.</extracomment>
+        <extracomment>Joins the last item of a list when it begins with a letter: &quot;acid and heroin&quot;, &quot;2 years and half a month&quot;.</extracomment>
         <translation>%1 e %2</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <message>
         <source>none</source>
         <extracomment>Exposure to cigarette smoke.</extracomment>
-        <translation>nenhuma</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>second-hand smoke</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>heavy smoker</source>
-        <translation>fumante inveterado</translation>
+        <translation>fumante pesado</translation>
     </message>
     <message>
         <source>cocaine</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>overweight</source>
-        <translation>acima do peso</translation>
+        <translation>sobrepeso</translation>
     </message>
     <message>
         <source>average</source>
@@ -485,11 +485,17 @@
     </message>
     <message numerus="yes">
         <source>%1, %2 day(s) later</source>
-        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves.</extracomment>
+        <extracomment>%1 is the deathday with its weekday, %2 the number of days it moves. The two figures must not stand side by side: right to left, &quot;2076, 1,461&quot; reads as one number. Put the days in brackets or after a dash, or the days first: &quot;(%2 days later)&quot;.</extracomment>
         <translation>
             <numerusform>%1, %2 dia depois</numerusform>
             <numerusform>%1, %2 dias depois</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>before a figure</comment>
+        <extracomment>Joins the last item of a list when it begins with a figure: &quot;2 years, 6 months and 3 days&quot;. Hebrew puts a maqaf between the conjunction and the figure.</extracomment>
+        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>
@@ -579,6 +585,14 @@
     </message>
 </context>
 <context>
+    <name>LocalTexts</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>How a sentence names a month of a year, in the letters of QLocale&apos;s date formats: MMMM the month&apos;s name, yyyy the year, words in single quotes: &quot;MMMM &apos;de&apos; yyyy&quot; for &quot;febrero de 2001&quot;.</extracomment>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
     <name>PrintResults</name>
     <message>
         <source>%1 cannot be printed.
@@ -625,12 +639,12 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Your Deathday</source>
         <extracomment>Begins messages such as &quot;Your Deathday cannot be printed.&quot;</extracomment>
-        <translation>A página “Seu dia da morte”</translation>
+        <translation>A página “O dia da sua morte”</translation>
     </message>
     <message>
         <source>Save Your Personal Deathday</source>
         <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
-        <translation>Salvar seu dia da morte personalizado</translation>
+        <translation>Salvar o dia da sua morte</translation>
     </message>
     <message>
         <source>Deathday.pdf</source>
@@ -855,7 +869,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>Overweight</source>
-        <translation>Acima do peso</translation>
+        <translation>Sobrepeso</translation>
     </message>
     <message>
         <source>Have you had a heart attack before?</source>
@@ -890,7 +904,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>Junk Food</source>
-        <translation>Fast food</translation>
+        <translation>Porcarias</translation>
     </message>
     <message>
         <source>Daily Vitamins</source>
@@ -1069,7 +1083,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando os segundos restantes</translation>
+        <translation>Calculando os segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>
@@ -1109,7 +1123,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     </message>
     <message>
         <source>&amp;Life in Weeks</source>
-        <translation>&amp;Vida em semanas</translation>
+        <translation>Sua &amp;vida em semanas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1156,7 +1170,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>None</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Nenhuma</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Second-hand smoke</source>
@@ -1176,7 +1190,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Heavy smoker</source>
         <comment>exposure to cigarette smoke</comment>
-        <translation>Fumante inveterado</translation>
+        <translation>Fumante pesado</translation>
     </message>
     <message>
         <source>Your predicted deathday and its weekday</source>
@@ -1235,7 +1249,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>%1 predicts the day that you will die by asking you questions about your life. Enter your birthday below and press next. You will be asked more questions to better our prediction in your personal Deathday.</source>
         <extracomment>&quot;Next&quot; is the caption of the page&apos;s Next button.</extracomment>
-        <translation>O %1 prevê o dia da sua morte fazendo perguntas sobre a sua vida. Informe sua data de nascimento abaixo e clique em Próximo. Depois, você responderá a mais perguntas para melhorar a previsão do seu dia da morte personalizado.</translation>
+        <translation>O %1 prevê o dia da sua morte fazendo perguntas sobre a sua vida. Informe sua data de nascimento abaixo e clique em Próximo. Depois, você responderá a mais perguntas para melhorar a previsão do dia da sua morte.</translation>
     </message>
     <message>
         <source>Congratulations! You have lived longer than the average person!</source>
@@ -1301,7 +1315,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <name>frmLifeInWeeks</name>
     <message>
         <source>Life in Weeks</source>
-        <translation>Vida em semanas</translation>
+        <translation>Sua vida em semanas</translation>
     </message>
     <message>
         <source>Prints the picture on the default printer (Ctrl+P)</source>
@@ -1328,14 +1342,14 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Life in Weeks.pdf</source>
         <extracomment>The file name offered, in letters a file name can hold.</extracomment>
-        <translation>Vida em semanas.pdf</translation>
+        <translation>Sua vida em semanas.pdf</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Your Personal Deathday!</source>
-        <translation>Seu dia da morte personalizado!</translation>
+        <translation>O dia da sua morte, só para você!</translation>
     </message>
     <message>
         <source>Your estimated day of death:</source>
@@ -1362,7 +1376,7 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>Calculating Second Left</source>
         <extracomment>Shown in the seconds counter&apos;s box until its first tick, about a second after Calculate.</extracomment>
-        <translation>Calculando os segundos restantes</translation>
+        <translation>Calculando os segundos</translation>
     </message>
     <message>
         <source>Heart beats you have had:</source>

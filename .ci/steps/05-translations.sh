@@ -3,7 +3,7 @@
 # No translation file is stale: lupdate, run over a copy of the sources, must leave every
 # committed .ts file as it is. A source text changed or added without its file being brought up
 # to date fails here, before a user sees it in English. Then every file's placeholders, access
-# keys and plural forms are checked.
+# keys and plural forms are checked, and each glossary term is translated by its language's word.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source .ci/lib/common.sh
@@ -21,5 +21,6 @@ done
 end_if_flawed
 phase "lupdate"
 
-tools/check-translations --complete translations/*.ts || fail "a translation breaks its source's placeholders, access keys or plural forms"
+tools/check-translations --complete --glossary translations/GLOSSARY.md translations/*.ts ||
+    fail "a translation breaks its source's placeholders, access keys or plural forms, or the glossary"
 echo "translations: every .ts file is up to date and keeps its placeholders and access keys"

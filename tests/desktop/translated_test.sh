@@ -24,6 +24,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # xml:lang, and each language needs as many of its own.
 description=$(sed -n '/<component/,/<releases>/p' "$metainfo" | sed -n '/<description>/,/<\/description>/p')
 english_paragraphs=$(grep -c '<p>' <<<"$description" || true)
+# A software centre shows a screenshot's caption in English where its language has none.
+english_captions=$(grep -c '<caption>' "$metainfo" || true)
 
 for lang in $languages; do
     before=$failures
@@ -37,6 +39,15 @@ for lang in $languages; do
     paragraphs=$(grep -c "<p xml:lang=\"$lang\">" <<<"$description" || true)
     [ "$paragraphs" -eq "$english_paragraphs" ] ||
         fail "$lang: the metainfo's description has $paragraphs of its $english_paragraphs paragraphs"
+    captions=$(grep -cE "<caption xml:lang=\"$lang\">[^<]+</caption>" "$metainfo" || true)
+    [ "$captions" -eq "$english_captions" ] ||
+        fail "$lang: the metainfo has $captions of its $english_captions screenshot captions"
+    # Some renderers take a paragraph's direction from its first letter: a right-to-left one must
+    # open with a letter of its own script, not the program's Latin name.
+    if [ "$lang" = he ]; then
+        latin_first=$(perl -CSD -0777 -ne 'print scalar(() = /<(p|summary|caption) xml:lang="he">\s*\p{Latin}/g)' "$metainfo")
+        [ "$latin_first" -eq 0 ] || fail "$lang: $latin_first metainfo texts open with a Latin letter"
+    fi
     ((failures > before)) || echo "$lang: every text of the desktop entry and the metainfo"
 done
 # Without this a software centre translates the listing but not the program it installs.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The engine's dates and numbers as each language shows them: English exactly as the engine
 // writes them, every other language as its locale does, and texts that are not figures untouched.
+#include <QTranslator>
 #include <QtTest>
 
 #include "platform/language.h"
@@ -90,6 +91,45 @@ private slots:
         QCOMPARE(platform::localCount(12345), count);
         QCOMPARE(platform::localCount(0.4), fraction);
         QCOMPARE(platform::localNumberText("1,000"), fourDigits);
+    }
+
+    // As the program's own translation names a month of a year: in some languages with a word
+    // between the month and the year.
+    void namesAMonthOfAYearAsItsLanguageDoes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("february2001");
+        QTest::newRow("English") << "en"
+                                 << "en_US"
+                                 << "February 2001";
+        QTest::newRow("German") << "de"
+                                << "de_DE"
+                                << "Februar 2001";
+        QTest::newRow("French") << "fr"
+                                << "fr_FR"
+                                << "f\u00E9vrier 2001";
+        QTest::newRow("Spanish") << "es"
+                                 << "es_ES"
+                                 << "febrero de 2001";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt_BR"
+                                              << "fevereiro de 2001";
+        QTest::newRow("Hebrew") << "he"
+                                << "he_IL"
+                                << QStringLiteral("\u05E4\u05D1\u05E8\u05D5\u05D0\u05E8 2001");
+    }
+    void namesAMonthOfAYearAsItsLanguageDoes() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, february2001);
+        QTranslator translator;
+        if (language != "en") {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/morrowmark_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        platform::setTextLocale(QLocale(locale));
+        QCOMPARE(platform::localMonthAndYear(2, 2001), february2001);
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // The calendar's first and last years, and the counters' smallest and largest figures.

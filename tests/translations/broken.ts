@@ -36,9 +36,27 @@
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Life in Weeks</source>
+        <translation>Leben in &amp;Wochen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>smoke</comment>
+        <translation>Gar nicht</translation>
+    </message>
 </context>
 <context>
     <name>Whole</name>
+    <message>
+        <source>Show Your &amp;Life in Weeks</source>
+        <translation>Ihr &amp;Leben in Wochen zeigen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>personality</comment>
+        <translation>Gar nicht</translation>
+    </message>
     <message>
         <source>Contact: %1</source>
         <translation>Kontakt: %1</translation>

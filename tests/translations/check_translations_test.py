@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The translation checker over a small file with one fault of each kind in its "Broken" context
 # and only sound translations in its "Whole" one: it names every broken text, and no whole one.
+# Its glossary names a term two broken texts translate otherwise, and one no text uses.
 import subprocess
 import sys
 import unittest
 
-CHECKER, FIXTURE = sys.argv[1], sys.argv[2]
+CHECKER, FIXTURE, GLOSSARY = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 def faults(*options):
@@ -37,6 +38,20 @@ class CheckTranslations(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertEqual([line for line in lines if "not translated" in line],
                          [f'{FIXTURE}: Broken: "OK": not translated'])
+
+    def test_glossary_names_each_text_that_translates_a_term_otherwise(self):
+        code, lines = faults("--glossary", GLOSSARY)
+        self.assertEqual(code, 1)
+        glossary = [line for line in lines if "glossary" in line]
+        self.assertFalse([line for line in glossary if ": Whole: " in line])
+        expected = [
+            'Broken: "&Life in Weeks": "Life in Weeks" is "Ihr Leben in Wochen"',
+            'Broken: "None": "none (smoke)" is "keine"',
+            'the glossary\'s "deathday" is in no finished text',
+        ]
+        for fault in expected:
+            self.assertEqual(len([line for line in glossary if fault in line]), 1, fault)
+        self.assertEqual(len(glossary), len(expected))
 
 
 if __name__ == "__main__":

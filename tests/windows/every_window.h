@@ -15,6 +15,7 @@
 
 #include "fakes.h"
 #include "platform/controls.h"
+#include "platform/local_texts.h"
 #include "printed_results.h"
 #include "shown_windows.h"
 #include "windows/info/Dialog.h"
@@ -99,6 +100,11 @@ inline void lookAtEveryWindow(const LookAtWindow& look) {
     // The copy carries the page's figures as the page shows them, the first seconds text included.
     PrintedResults results = bornIn2000();
     results.seconds = QCoreApplication::translate("frmCalculator", "Calculating Second Left");
+    // The print copy copies the results page's texts, whose dates are the language's.
+    for (QString* date :
+         {&results.deathday, &results.smallBirthday, &results.today, &results.smallDeathday}) {
+        *date = platform::localDatedText(date->toStdString());
+    }
     PrintResults(nullptr, results);
     for (frmPrint* copy : shownWindows<frmPrint>()) {
         QVERIFY(QTest::qWaitForWindowExposed(copy));

@@ -270,6 +270,49 @@ private slots:
                  before);
     }
 
+    // A long label marked to wrap under its caption goes there rather than past its column: the
+    // pair takes the room down to the rule below them, and only what that cannot hold moves the
+    // rule and everything under it down, by as much.
+    void aLongLabelGoesUnderItsCaptionWithinItsColumn_data() {
+        QTest::addColumn<int>("ruleTop");
+        QTest::addColumn<int>("ruleMoves");
+        QTest::newRow("room enough above the rule") << 44 << 0;
+        QTest::newRow("the rule too close") << 25 << 1;
+    }
+    void aLongLabelGoesUnderItsCaptionWithinItsColumn() {
+        QFETCH(int, ruleTop);
+        QFETCH(int, ruleMoves);
+        QWidget window;
+        window.setFixedSize(300, 120);
+        auto* caption = new QLabel("Day:", &window);
+        caption->setObjectName("caption");
+        caption->setGeometry(10, 10, 40, 14);
+        auto* date = new QLabel("Monday", &window);
+        date->setGeometry(60, 8, 100, 16);
+        date->setProperty("wrapsUnder", "caption");
+        for (QLabel* label : {caption, date}) {
+            label->setProperty("autoSize", true);
+        }
+        auto* rule = new QFrame(&window);
+        rule->setGeometry(10, ruleTop, 280, 3);
+        auto* last = new QLabel("Last", &window);
+        last->setGeometry(10, 90, 100, 20);
+        platform::makeRoomForAnyTexts(window);
+        QCOMPARE(date->pos(), QPoint(60, 8));
+
+        caption->setText("A caption of some length:");
+        date->setText("Wednesday, 13 September 2072 and more");
+        QVERIFY(caption->sizeHint().width() + date->sizeHint().width() > 280);
+        platform::makeRoomForAnyTexts(window);
+        QCOMPARE(window.width(), 300);
+        QCOMPARE(date->x(), caption->x());
+        QCOMPARE(date->y(), caption->geometry().bottom() + 1);
+        QVERIFY(caption->y() >= 0);
+        QVERIFY(rule->y() > date->geometry().bottom());
+        QCOMPARE(rule->y() > ruleTop, ruleMoves == 1);
+        QCOMPARE(last->y() - 90, rule->y() - ruleTop);
+    }
+
     // Every window right to left is its left-to-right self mirrored within each frame: the tabs
     // start at the right, captions and values change sides, the pictures column moves, and the
     // print copy, which is what gets printed, follows.

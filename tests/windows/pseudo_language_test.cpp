@@ -136,17 +136,30 @@ QSet<QString> overlaps(QWidget& window) {
     return found;
 }
 
+// A text the locale wrote on its own, a date or a figure: once its weekday and month names are
+// taken out, no letter is left. "5 or more Times" keeps its words, and so is no locale's.
+bool writtenByTheLocale(const QString& text, const QLocale& locale) {
+    QString rest = text;
+    for (int day = 1; day <= 7; ++day) {
+        rest.remove(locale.dayName(day), Qt::CaseInsensitive);
+    }
+    for (int month = 1; month <= 12; ++month) {
+        rest.remove(locale.monthName(month), Qt::CaseInsensitive);
+    }
+    return !rest.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+}
+
 // Texts the user sees that are still English: they never went through translation.
 QStringList englishTexts(QWidget& window) {
     QStringList english;
-    // Names stay as they are in every language; dates and figures are the locale's, not words.
+    // Names stay as they are in every language.
     static const QSet<QString> names{QStringLiteral("Morrowmark"), QStringLiteral("Morrowmark 2.0"),
                                      QStringLiteral("Morrowmark Software"),
                                      QStringLiteral("morrowmark.example.com")};
-    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const QLocale locale = platform::textLocale();
     const auto check = [&](const QWidget* w, const QString& text) {
         if (!text.trimmed().isEmpty() && !PseudoLanguage::isPseudo(text) && !names.contains(text) &&
-            !text.contains(digit)) {
+            !writtenByTheLocale(text, locale)) {
             english << w->objectName() + " \"" + text + '"';
         }
     };

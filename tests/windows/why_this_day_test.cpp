@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -18,6 +19,7 @@
 
 #include "main_window_test.h"
 #include "platform/controls.h"
+#include "platform/language.h"
 #include "shown_windows.h"
 #include "windows/main/frmCalculator.h"
 #include "windows/main/frmWhyThisDay.h"
@@ -231,6 +233,44 @@ private slots:
         QCOMPARE(lines.value(lines.size() - 2),
                  QStringLiteral("Every answer you can change is already at its best."));
         QVERIFY(lines.filter(QRegularExpression("later$")).isEmpty());
+    }
+
+    // In the program's own Hebrew, read right to left: "and" takes a maqaf before a figure and
+    // none before a word, and no deathday's year stands beside the days a change moves it by,
+    // where "2076, 1,461" would read as one number.
+    void hebrewJoinsFiguresAndWordsEachItsWayAndKeepsTheDaysApart() {
+        endWindows();
+        QTranslator hebrew;
+        QVERIFY(hebrew.load(QStringLiteral(":/i18n/morrowmark_he.qm")));
+        QCoreApplication::installTranslator(&hebrew);
+        platform::setTextLocale(QLocale(QStringLiteral("he_IL")));
+        const auto english = qScopeGuard([&hebrew] {
+            QCoreApplication::removeTranslator(&hebrew);
+            platform::setTextLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        QVERIFY(startMainWindow());
+        control<QRadioButton>("optPet")->setChecked(true);
+        control<QRadioButton>("optDrugs")->setChecked(true);
+        for (const char* box : {"chkCoke", "chkAcid", "chkHeroin"}) {
+            control<QCheckBox>(box)->setChecked(true);
+        }
+        const QStringList lines = linesAfterCalculate();
+        const QString all = lines.join('\n');
+        // "Pet: yes: 2 years, 6 months and 3 days more"; "Also checked: acid and heroin".
+        QVERIFY2(
+            lines.contains(QStringLiteral(
+                "\u05D7\u05D9\u05D9\u05EA \u05DE\u05D7\u05DE\u05D3: "
+                "\u05DB\u05DF: \u05E2\u05D5\u05D3 2 \u05E9\u05E0\u05D9\u05DD, 6 "
+                "\u05D7\u05D5\u05D3\u05E9\u05D9\u05DD \u05D5\u05BE3 \u05D9\u05DE\u05D9\u05DD")),
+            qPrintable(all));
+        QVERIFY2(
+            lines
+                    .filter(QStringLiteral(
+                        "\u05D0\u05E1\u05D9\u05D3 \u05D5\u05D4\u05E8\u05D5\u05D0\u05D9\u05DF:"))
+                    .size() == 1,
+            qPrintable(all));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("\\d, \\d"))).isEmpty(),
+                 qPrintable(all));
     }
 
     // Born so late that a better personality would put the deathday past the calendar's end: the

@@ -94,7 +94,14 @@ QString joined(QStringList list) {
         //: Joins the items of a list but the last: "2 years, 6 months".
         head = W::tr("%1, %2").arg(head, next);
     }
-    //: Joins the last item of a list: "2 years, 6 months and 3 days", "acid and heroin".
+    // Some languages join a figure otherwise than a word: Hebrew writes "ו־3 ימים" but "וגראס".
+    if (last.front().isDigit()) {
+        //: Joins the last item of a list when it begins with a figure: "2 years, 6 months and 3
+        //: days". Hebrew puts a maqaf between the conjunction and the figure.
+        return W::tr("%1 and %2", "before a figure").arg(head, last);
+    }
+    //: Joins the last item of a list when it begins with a letter: "acid and heroin", "2 years and
+    //: half a month".
     return W::tr("%1 and %2").arg(head, last);
 }
 
@@ -487,7 +494,9 @@ QString changeText(const mm::Change& change) {
 }
 
 QString laterText(const mm::Change& change) {
-    //: %1 is the deathday with its weekday, %2 the number of days it moves.
+    //: %1 is the deathday with its weekday, %2 the number of days it moves. The two figures must
+    //: not stand side by side: right to left, "2076, 1,461" reads as one number. Put the days in
+    //: brackets or after a dash, or the days first: "(%2 days later)".
     return platform::countForms(
                W::tr("%1, %2 day(s) later", "", platform::formCount(change.daysGained)),
                change.daysGained)
