@@ -12,7 +12,8 @@ namespace {
 // Where the curve may stop: past it, a share too small to draw or to change a rounded figure.
 constexpr double kCurveEnd = 1e-6;
 
-// A birthday has about 125 points after today at most: 120 years of age and the tail past 119.
+// Room for every point in one allocation: today, a birthday for each year of age up to 119, and
+// the few years past 119 before the share falls below kCurveEnd.
 constexpr std::size_t kUsualPoints = 136;
 
 double AliveShareOf(int diedOutOf100) {
