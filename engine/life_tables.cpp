@@ -50,16 +50,28 @@ consteval bool RowsInPlace() {
 static_assert(std::size(kRows) == 2 * kTableYears * kRowsPerYear);
 static_assert(RowsInPlace());
 
+// The rates alone, row after row: the program carries these and not the rows' labels.
+constexpr auto kRates = [] {
+    std::array<std::uint32_t, std::size(kRows) * kAgesPerRow> rates{};
+    std::size_t i = 0;
+    for (const Row& row : kRows) {
+        for (const std::uint32_t q : row.q) {
+            rates[i++] = q;
+        }
+    }
+    return rates;
+}();
+
 class ShippedTable final : public LifeTable {
 public:
     double DeathRate(Sex sex, int year, int age) const override {
         if (year < kFirstTableYear || year > kLastTableYear || age < 0 || age > kOldestTableAge) {
             throw std::out_of_range("no life table for that year and age");
         }
-        const int row =
-            (static_cast<int>(sex) * kTableYears + (year - kFirstTableYear)) * kRowsPerYear +
-            age / kAgesPerRow;
-        return kRows[row].q[static_cast<std::size_t>(age % kAgesPerRow)] / 1e6;
+        const int at = (static_cast<int>(sex) * kTableYears + (year - kFirstTableYear)) *
+                           (kOldestTableAge + 1) +
+                       age;
+        return kRates[static_cast<std::size_t>(at)] / 1e6;
     }
 };
 
