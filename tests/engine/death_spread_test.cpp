@@ -156,8 +156,9 @@ TEST(SpreadOfDeaths, MarksAreWhereTheShareDiedIsReachedToTheNearestDay) {
     }
 }
 
-// Figures read from SSA's own files by a separate program, which follows the same method; the
-// first row is the worked example of the issue that asked for this spread.
+// Figures read straight from SSA's four source files by a reading of the method written apart
+// from this one, in Python; the first row's half-die date, one-in-four date and 22 of 100 by the
+// deathday are also those of the example in issue 33.
 struct ShippedCase {
     const char* name;
     Sex sex;
