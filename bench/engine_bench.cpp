@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/counters.h"
+#include "engine/death_spread.h"
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 
@@ -15,6 +16,16 @@ void BM_PredictDeathday(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PredictDeathday);
+
+// The whole spread for a man of 27: about 95 years of age walked, five marks found.
+void BM_SpreadOfDeaths(benchmark::State& state) {
+    const mm::CalendarDate birth{2000, 1, 1};
+    const mm::CalendarDate today{2027, 1, 3};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mm::SpreadOfDeaths(mm::Sex::Male, birth, today));
+    }
+}
+BENCHMARK(BM_SpreadOfDeaths);
 
 void BM_HeartTick(benchmark::State& state) {
     mm::Prediction p;
