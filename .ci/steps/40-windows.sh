@@ -179,8 +179,9 @@ find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -iname 'Morrowmark
     fail "no Start menu entry"
 find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -name 'Deinstallieren.lnk' | grep -q . ||
     fail "the installer did not speak German: no Start menu entry Deinstallieren"
+version=$(project_version)
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
-    grep -q "2.0.5" || fail "no uninstall entry for version 2.0.5 for the current user"
+    grep -qF "$version" || fail "no uninstall entry for version $version for the current user"
 phase "installed for the current user, in German"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
