@@ -116,7 +116,8 @@ start_weston() {
     # Keys typed on the outer server reach weston only while its window has the focus there.
     local window
     window=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
-    DISPLAY=$outer xdotool windowfocus --sync "$window"
+    wait_for "weston's window to have the keyboard" env DISPLAY="$outer" timeout 5 \
+        xdotool windowfocus --sync "$window"
     export WAYLAND_DISPLAY=$socket
 }
 
