@@ -23,6 +23,14 @@ phase() {
     phase_start=$SECONDS
 }
 
+# The program's version, from the one place the build takes it.
+project_version() {
+    local version
+    version=$(sed -nE 's/^project\(Morrowmark VERSION ([0-9.]+) .*/\1/p' CMakeLists.txt)
+    [ -n "$version" ] || fail "CMakeLists.txt names no project version"
+    echo "$version"
+}
+
 # The program at $1, built with the debug preset when it is the preset's own and missing there.
 build_if_missing() {
     [ ! -x "$1" ] || return 0

@@ -54,10 +54,10 @@ debian_build_root() {
 # as git keeps it (file times are the commit's), and debian/ goes into the Debian tarball.
 # Sets debian_dsc.
 debian_source_package() {
-    local project_version
-    project_version=$(sed -nE 's/^project\(Morrowmark VERSION ([0-9.]+) .*/\1/p' CMakeLists.txt)
-    if [ "$project_version" != "$debian_upstream_version" ]; then
-        echo "debian/changelog has $debian_version, CMakeLists.txt version $project_version" >&2
+    local version
+    version=$(project_version)
+    if [ "$version" != "$debian_upstream_version" ]; then
+        echo "debian/changelog has $debian_version, CMakeLists.txt version $version" >&2
         exit 1
     fi
     if ! git diff --quiet HEAD -- . ':(exclude)build'; then

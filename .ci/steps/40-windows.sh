@@ -24,6 +24,15 @@ source .ci/lib/common.sh
 source .ci/lib/waiting.sh
 source .ci/lib/driving.sh
 
+# What wineserver -w does, waiting for every Windows program of the prefix and Wine's own services
+# to end, within a time limit and saying what it waited for.
+wine_ended() {
+    local limit=$((step_timeout * 5)) status=0
+    timeout "$limit" wineserver -w || status=$?
+    ((status != 124)) || fail "timed out after $limit s waiting for $1"
+    ((status == 0)) || fail "wineserver -w ended with status $status, waiting for $1"
+}
+
 # wine64 alone runs 64-bit programs, so no i386 architecture is added. fonts-wine has the
 # symbol font Wine's own title bars and message boxes use.
 # localedef compiles the locales the language test starts programs in, from the locales package.
@@ -46,7 +55,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$build"
     wineboot -i
 fi
-wineserver -w
+wine_ended "Wine's start in its prefix to end"
 phase "Wine prefix"
 
 SOURCE_DATE_EPOCH="$(tools/source-date-epoch "$build")"
@@ -66,7 +75,7 @@ cmake --build "$linux" --target engine_tests
 outcomes() { sed -nE 's/\r$//; s/^\[ +(OK|FAILED|SKIPPED) +\] ([^ ]+).*/\1 \2/p' | sort; }
 { "$linux/tests/engine/engine_tests" || true; } | outcomes >"$build/engine-linux.txt"
 { wine "$build/tests/engine/engine_tests.exe" || true; } | outcomes >"$build/engine-wine.txt"
-wineserver -w
+wine_ended "the engine's tests under Wine to end"
 if [ ! -s "$build/engine-linux.txt" ] || ! diff -u "$build/engine-linux.txt" "$build/engine-wine.txt"; then
     echo "The engine's tests give other results under Wine than on Linux" >&2
     exit 1
@@ -91,7 +100,7 @@ program_windows() { xdotool search --onlyvisible --class morrowmark.exe 2>/dev/n
 # that the next program starts with a server of its own.
 end_wine() {
     wineserver -k 2>/dev/null || true
-    wineserver -w
+    wine_ended "the Windows programs to end"
     wait_for "the program's windows to close" eval '[ -z "$(program_windows)" ]'
 }
 
@@ -170,7 +179,7 @@ snapshot >"$work/before.txt"
 # the language test compiled. The uninstaller below runs in English and must find the German
 # names all the same.
 env LOCPATH="$PWD/$build/tests/wine/locales" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$installer" /S
-wineserver -w
+wine_ended "the installer to end"
 installed="$user_dir/AppData/Local/Programs/Morrowmark"
 for file in morrowmark.exe Uninstall.exe LICENSE LICENSES.md; do
     [ -f "$installed/$file" ] || fail "the installer left no $file in $installed"
@@ -179,8 +188,9 @@ find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -iname 'Morrowmark
     fail "no Start menu entry"
 find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -name 'Deinstallieren.lnk' | grep -q . ||
     fail "the installer did not speak German: no Start menu entry Deinstallieren"
+version=$(project_version)
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
-    grep -q "2.0.5" || fail "no uninstall entry for version 2.0.5 for the current user"
+    grep -qF "$version" || fail "no uninstall entry for version $version for the current user"
 phase "installed for the current user, in German"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &
@@ -188,7 +198,7 @@ splash_shown installed-splash
 end_wine
 
 wine "$installed/Uninstall.exe" /S
-wineserver -w
+wine_ended "the uninstaller to end"
 snapshot >"$work/after.txt"
 diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
 phase "started, uninstalled, nothing left"

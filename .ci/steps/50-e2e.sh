@@ -37,9 +37,6 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Nothing to print on, whatever this machine has: the CUPS client asks a server that is not there,
-# and no setting of the caller's (PRINTER, LPDEST, ~/.cups/lpoptions) names a printer.
-mkdir "$work/home"
 # A GNOME session with its Settings and its process monitor installed: stand-ins that note how
 # they were started.
 mkdir "$work/bin"
@@ -47,10 +44,7 @@ for tool in gnome-control-center gnome-system-monitor; do
     printf '#!/bin/sh\necho "${0##*/} $*" >>"%s/started"\n' "$work" >"$work/bin/$tool"
     chmod 755 "$work/bin/$tool"
 done
-env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
-    XDG_CURRENT_DESKTOP=GNOME PATH="$work/bin:$PATH" "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-started "$app_pid"
+start_without_printer XDG_CURRENT_DESKTOP=GNOME PATH="$work/bin:$PATH"
 
 program_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
 titled_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name '^Morrowmark$' 2>/dev/null || true; }
@@ -74,58 +68,25 @@ shot_after_change 02a-sex-typed
 xdotool key Tab
 shot_after_change 02b-sex-left
 
-xdotool key alt+n
-shot_after_change 03-health
-xdotool key F2
-shot_after_change 04-stress-drugs
-xdotool key alt+n
-shot_after_change 05-personality
-# Alt+C presses Calculate on this page, though the Controls menu shares the letter.
-xdotool key alt+c
-shot_after_change 06-deathday
+to_deathday 03-health 04-stress-drugs 05-personality 06-deathday
 # The focus stays on the tabs; Tab reaches the deathday, framed around its letters, not over them.
 xdotool key Tab
 shot_after_change 06a-deathday-figure
 xdotool key shift+Tab
 shot_after_change 06b-deathday-back-to-tabs
 
-# Each companion window takes the keyboard as it opens, with no window manager to give it, asks
-# to stay out of the task bar, and closes on Escape.
-has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-for companion in "${companion_windows[@]}"; do
-    IFS='|' read -r title letter shortcut name <<<"$companion"
-    for opened_by in menu "$shortcut"; do
-        focus "$main"
-        if [ "$opened_by" = menu ]; then
-            xdotool key alt+f
-            shot_after_change "06c-file-menu-$name"
-            xdotool key "$letter"
-        else
-            xdotool key "$shortcut"
-        fi
-        wait_for "$title (opened by $opened_by)" titled "^$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$title")\$"
-        companion_id=$found
-        wait_for "$title to have the keyboard (opened by $opened_by)" has_keyboard "$companion_id"
-        xprop -id "$companion_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-            fail "$title is not kept out of the task bar"
-        [ "$opened_by" != menu ] || shot_when_still "06d-$name" "$companion_id"
-        xdotool key Escape
-        wait_for "$title to close on Escape" gone "$companion_id"
-    done
-done
-focus "$main" # no window manager hands the keyboard back
+# Each companion window takes the keyboard as it opens, with no window manager to give it.
+open_each_companion 06c-
 
 # Print: the print window opens and, with no printing service, a question offers a PDF instead.
 xdotool key ctrl+p
 wait_for "the question about saving a PDF" other_main_titled
 question=$found
-sleep 0.5
-shot 07-print-question
+shot_when_still 07-print-question "$question"
 focus "$question"
 xdotool key n
 wait_for "the question to close" gone "$question"
-sleep 0.3
-shot 08-print-declined
+shot_when_still 08-print-declined
 
 # Print again, this time saving the PDF through Qt's file dialog: the file appears where it was
 # asked for, and nothing of the dialog's is kept in the home folder. The session is GNOME's, so
@@ -141,15 +102,14 @@ wait_for "the question to close" gone "$question"
 wait_for "the file dialog" titled '^Save Your Personal Deathday$'
 dialog=$found
 focus "$dialog"
-sleep 0.5
-shot 08a-save-dialog
+shot_when_still 08a-save-dialog "$dialog"
 xdotool key ctrl+a
 xdotool type "$work/Deathday.pdf"
 xdotool key Return
 pdf_saved() { [ -s "$work/Deathday.pdf" ]; }
 wait_for "the PDF file" pdf_saved
-sleep 0.3
-shot 08b-pdf-saved
+wait_for "the file dialog to close" gone "$dialog"
+shot_when_still 08b-pdf-saved
 kept=$(find "$work/home" -mindepth 1 ! -type d)
 [ -z "$kept" ] || fail "saving the PDF left files in the home folder: $kept"
 
@@ -164,8 +124,7 @@ focus "$main"
 xdotool key alt+h h
 wait_for "the Help window" titled '^Dialog Caption$'
 help=$found
-sleep 0.3
-shot 08c-help
+shot_when_still 08c-help "$help"
 no_icon() { ! has_icon "$help"; }
 wait_for "the Help window without an icon" no_icon
 focus "$help"
@@ -193,8 +152,7 @@ xdotool key ctrl+s
 wait_for "the main window to be rebuilt" other_main_titled
 main=$found
 focus "$main"
-sleep 0.3
-shot 09-started-over
+shot_when_still 09-started-over
 
 alive || fail "the program ended before Exit"
 xdotool key alt+f

@@ -35,17 +35,9 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 case_name=""
-platform=""
 splash=""
 main=""
 
-# The window that has the keyboard, as "identity<TAB>title" in $focused.
-focused=""
-x11_focus() {
-    local id
-    id=$(DISPLAY=$app_display xdotool getwindowfocus 2>/dev/null) || return 1
-    focused="$id	$(DISPLAY=$app_display xdotool getwindowname "$id" 2>/dev/null || true)"
-}
 # Under Wayland no one but the compositor and the client knows: the client's protocol log says
 # which surface the keyboard last entered and which window that surface belongs to.
 wayland_focus() {
@@ -70,32 +62,6 @@ wayland_focus() {
     ' "$work/app.log")
     [ -n "$focused" ]
 }
-focus_left() {
-    local title=$1
-    ! $focus_query || [ "${focused#*	}" != "$title" ]
-}
-# A closed window hands the keyboard back to the main window; without a window manager nothing
-# does that, and the test does it instead.
-back_to_main() {
-    [ "$case_name" = no-wm ] && DISPLAY=$app_display xdotool windowfocus --sync "$main"
-    wait_for "the main window to have the keyboard again" focus_is Morrowmark "$splash"
-}
-focus_is() {
-    local title=$1 not=${2:-}
-    $focus_query || return 1
-    [ "${focused#*	}" = "$title" ] && [ "${focused%%	*}" != "$not" ]
-}
-
-# On X11 the window asks to stay out of the task bar, and the window manager keeps the request.
-# (weston has no task bar, and its window manager drops the request.)
-out_of_task_bar() {
-    [ "$platform" = xcb ] && [ "$case_name" != weston-xwayland ] || return 0
-    local id=${focused%%	*}
-    DISPLAY=$app_display xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-        fail "window $id (${focused#*	}) is not kept out of the task bar"
-}
-
-not_viewable() { ! DISPLAY=$app_display xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # Real key events, into the server that the window manager reads.
 key() { DISPLAY=$outer xdotool key --delay 80 "$@"; }
@@ -150,7 +116,8 @@ start_weston() {
     # Keys typed on the outer server reach weston only while its window has the focus there.
     local window
     window=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
-    DISPLAY=$outer xdotool windowfocus --sync "$window"
+    wait_for "weston's window to have the keyboard" env DISPLAY="$outer" timeout 5 \
+        xdotool windowfocus --sync "$window"
     export WAYLAND_DISPLAY=$socket
 }
 
@@ -165,8 +132,10 @@ run_case() {
     app_display=$outer
     focus_query=x11_focus
     platform=xcb
+    window_manager=$case_name
+    taskbar_hint_kept=true
     case $case_name in
-        no-wm) ;;
+        no-wm) window_manager="" ;;
         openbox)
             DISPLAY=$outer openbox --sm-disable >"$work/wm.log" 2>&1 &
             started $!
@@ -181,24 +150,23 @@ run_case() {
             wait_for "xfwm4" wm_running
             ;;
         weston-xwayland)
+            # weston has no task bar, and its window manager drops the request to stay out of it.
+            taskbar_hint_kept=false
             start_weston --xwayland
             wait_for "XWayland" grep -q 'xserver listening on display' "$work/weston.log"
             app_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
             ;;
         weston-wayland)
             start_weston
+            taskbar_hint_kept=false
             platform=wayland
             focus_query=wayland_focus
             ;;
     esac
 
-    # No printer: the Print command then asks whether to save a PDF instead.
-    mkdir -p "$work/home"
-    env -u PRINTER -u LPDEST HOME="$work/home" CUPS_SERVER="$work/no-cups-server.sock" \
-        DISPLAY="$app_display" QT_QPA_PLATFORM=$platform WAYLAND_DEBUG=1 \
-        "$program" >"$work/app.log" 2>&1 &
-    app_pid=$! # a program that ends fails the wait under way at once
-    started "$app_pid"
+    # No printer: the Print command then asks whether to save a PDF instead. A program that ends
+    # fails the wait under way at once.
+    start_without_printer DISPLAY="$app_display" QT_QPA_PLATFORM=$platform WAYLAND_DEBUG=1
 
     wait_for "the splash to have the keyboard" focus_is Morrowmark
     splash=${focused%%	*}
@@ -227,25 +195,9 @@ run_case() {
 
     # Through the pages to the results; then each companion window, from the File menu and by
     # its shortcut; then Print.
-    key alt+n F2 alt+n alt+c
-    sleep 0.5
-    local companion title letter shortcut name
-    for companion in "${companion_windows[@]}"; do
-        IFS='|' read -r title letter shortcut name <<<"$companion"
-        open_menu alt+f
-        key "$letter"
-        wait_for "$title to have the keyboard" focus_is "$title"
-        out_of_task_bar
-        DISPLAY=$outer import -window root "$shots/$case_name-$name.png"
-        key Escape
-        wait_for "$title to close on Escape" focus_left "$title"
-        back_to_main
-        key "$shortcut"
-        wait_for "$title to have the keyboard by $shortcut" focus_is "$title"
-        key Escape
-        wait_for "$title to close on Escape" focus_left "$title"
-        back_to_main
-    done
+    shot_when_still "$case_name-birthday"
+    to_deathday "$case_name"-{health,stress-drugs,personality,deathday}
+    open_each_companion "$case_name-"
     local before_print
     before_print=$(wc -l <"$work/app.log")
     key ctrl+p
