@@ -160,7 +160,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
 
     const double drinks = ReadLeadingNumber(answers.Drinks);
-    p.span = rules::AdjustedSpan(answers, drinks);
+    p.span = rules::AdjustedSpan(answers);
 
     p.DaysLived = static_cast<double>(std::abs(DayDifference(today, birth)));
 
@@ -175,8 +175,10 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     if (!StepThroughText(p.DOD, p.span.days, AddCalendarDays)) {
         // Blame the drinks only when the span would fit without them.
         std::string withoutDrinks = beforeDays;
+        Answers noDrinks = answers;
+        noDrinks.Drinks.clear();
         if (drinks != 0 &&
-            StepThroughText(withoutDrinks, rules::AdjustedSpan(answers, 0).days, AddCalendarDays)) {
+            StepThroughText(withoutDrinks, rules::AdjustedSpan(noDrinks).days, AddCalendarDays)) {
             RejectDrinks(answers);
         }
         RejectOutOfCalendar(answers);

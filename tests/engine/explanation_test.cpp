@@ -13,6 +13,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
+#include "engine/questions.h"
 #include "prediction_tables.h"
 
 namespace mm {
@@ -131,27 +132,23 @@ void ExpectChangesAreTheBestCalculateGives(const Answers& a, CalendarDate today)
             EXPECT_GE(e.changes[i - 1].daysGained, change.daysGained);
         }
     }
-    struct Range {
-        Question question;
-        int first, last;
-    };
-    const Range ranges[] = {
-        {Question::Exercise, 0, 5}, {Question::Weight, 0, 1},  {Question::Vege, 0, 1},
-        {Question::Meat, 0, 1},     {Question::Poultry, 0, 1}, {Question::JunkFood, 0, 1},
-        {Question::Vitamins, 0, 1}, {Question::Coffee, 0, 1},  {Question::Fish, 0, 1},
-        {Question::Stress, 0, 10},  {Question::Drinks, 0, 0},  {Question::Personality, 0, 2},
-        {Question::Sleep, 0, 12},   {Question::Pet, 0, 1},
-    };
-    for (const Range& range : ranges) {
+    // Every answer the question's row lets a person take, each set here apart from the row.
+    for (const QuestionRow& row : kQuestions) {
+        if (!row.change) {
+            continue;
+        }
         double listed = 0;
         for (const Change& change : e.changes) {
-            listed = change.question == range.question ? change.daysGained : listed;
+            listed = change.question == row.question ? change.daysGained : listed;
         }
+        const int from = static_cast<int>(row.answer(a));
         double best = 0;
-        for (int value = range.first; value <= range.last; ++value) {
-            best = std::max(best, gainOf(range.question, value));
+        for (int value = row.first; value <= row.last; ++value) {
+            if (!row.mayBecome || row.mayBecome(from, value)) {
+                best = std::max(best, gainOf(row.question, value));
+            }
         }
-        EXPECT_EQ(listed, best) << "question " << static_cast<int>(range.question);
+        EXPECT_EQ(listed, best) << "question " << static_cast<int>(row.question);
     }
 }
 

@@ -162,7 +162,7 @@ TEST(WeeksOfLife, TheBestChangeIsWhyThisDaysFirst) {
     const LifeWeeks w = WeeksOfLife(a, kToday);
     ASSERT_TRUE(w.best);
     EXPECT_EQ(w.best->change.question, Question::Personality);
-    EXPECT_EQ(PersonalityList().at(static_cast<std::size_t>(w.best->change.to)), "Optimistic");
+    EXPECT_EQ(w.best->change.to, 0);  // "Optimistic"
     EXPECT_EQ(w.best->change.daysGained, 1461);
     EXPECT_EQ(std::string(WeekdayName(w.best->deathday)) + " " + ShortDateText(w.best->deathday),
               e.changes.front().then.DeathdayText);

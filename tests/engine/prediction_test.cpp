@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/app_info.h"
 #include "engine/numbers.h"
+#include "engine/questions.h"
 #include "prediction_tables.h"
 
 namespace mm {
@@ -246,14 +249,80 @@ TEST(PredictDeathday, DrinksAreNotBlamedForAYearTheCalendarCannotHold) {
 }
 
 // The calculation works on list positions, so an entry out of place moves every answer after it.
-TEST(ChoiceLists, EntriesSitAtThePositionsTheCalculationReads) {
-    EXPECT_EQ(SexList(), (std::vector<std::string>{"Male", "Female"}));
-    EXPECT_EQ(ExerciseList(), (std::vector<std::string>{"Never", "1 Time", "2 Times", "3 Times",
-                                                        "4 Times", "5 or more Times"}));
-    EXPECT_EQ(SmokeList(), (std::vector<std::string>{"None", "Second-hand smoke", "Used to smoke",
-                                                     "Moderate smoker", "Heavy smoker"}));
-    EXPECT_EQ(PersonalityList(), (std::vector<std::string>{"Optimistic", "None", "Pessimistic"}));
+// The amounts are the questionnaire's own table, entry by entry.
+TEST(Questions, EachListPositionMovesWhatItsEntryMoves) {
+    struct Row {
+        const char* entry;
+        Question question;
+        int position;
+        Span moves;
+    };
+    const Row rows[] = {
+        {"Male", Question::Sex, 0, {73, 3, 12}},
+        {"Female", Question::Sex, 1, {79, 6, 22}},
+        {"Never", Question::Exercise, 0, {-2, 0, 0}},
+        {"1 Time", Question::Exercise, 1, {-1, 0, 0}},
+        {"2 Times", Question::Exercise, 2, {0, 0, 0}},
+        {"3 Times", Question::Exercise, 3, {1, 0, 0}},
+        {"4 Times", Question::Exercise, 4, {2, 0, 0}},
+        {"5 or more Times", Question::Exercise, 5, {3, 0, 0}},
+        {"None", Question::Smoke, 0, {0, 0, 0}},
+        {"Second-hand smoke", Question::Smoke, 1, {0, -5, 0}},
+        {"Used to smoke", Question::Smoke, 2, {0, -4, 0}},
+        {"Moderate smoker", Question::Smoke, 3, {0, -7, 0}},
+        {"Heavy smoker", Question::Smoke, 4, {-1, 0, 0}},
+        {"Optimistic", Question::Personality, 0, {4, 0, 0}},
+        {"None", Question::Personality, 1, {0, 0, 0}},
+        {"Pessimistic", Question::Personality, 2, {-1, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        EXPECT_EQ(AmountOf(RowOf(row.question), row.position), row.moves);
+    }
+    for (const Question list :
+         {Question::Sex, Question::Exercise, Question::Smoke, Question::Personality}) {
+        const auto entries = std::count_if(std::begin(rows), std::end(rows),
+                                           [list](const Row& row) { return row.question == list; });
+        EXPECT_EQ(RowOf(list).bands.size(), static_cast<std::size_t>(entries))
+            << "question " << static_cast<int>(list);
+        // Nothing chosen, or a typed text, moves nothing.
+        EXPECT_EQ(AmountOf(RowOf(list), -1), Span{});
+    }
+}
 
+// A row left half-filled: an answer not read, a change that goes nowhere, bands that overlap or
+// leave an offered answer without an amount.
+TEST(Questions, EveryRowIsComplete) {
+    for (const QuestionRow& row : kQuestions) {
+        SCOPED_TRACE("question " + std::to_string(static_cast<int>(row.question)));
+        ASSERT_NE(row.answer, nullptr);
+        EXPECT_NE(row.bands.empty(), row.perUnit == Span{}) << "bands or a unit, not both";
+        for (std::size_t i = 1; i < row.bands.size(); ++i) {
+            EXPECT_LT(row.bands[i - 1].last, row.bands[i].first);
+        }
+        if (!row.change) {
+            continue;
+        }
+        EXPECT_LE(row.first, row.last);
+        for (int value = row.first; value <= row.last && !row.bands.empty(); ++value) {
+            EXPECT_GE(BandOf(row, value), 0) << "offered answer " << value << " moves nothing";
+        }
+        Answers changed = BornOn("01", "01", "2000");
+        changed.Drinks = "4";
+        for (int value = row.first; value <= row.last; ++value) {
+            row.change(changed, value);
+            EXPECT_EQ(row.answer(changed), value);
+        }
+    }
+    // Never offered: what a person cannot change from now on.
+    for (const Question past :
+         {Question::Sex, Question::HeartAttack, Question::Drugs, Question::FirstDrug,
+          Question::Diabetes, Question::HeartDisease, Question::Cancer}) {
+        EXPECT_EQ(RowOf(past).change, nullptr) << "question " << static_cast<int>(past);
+    }
+}
+
+TEST(ChoiceLists, TheBirthBoxesListEveryMonthDayAndYear) {
     ASSERT_EQ(MonthList().size(), 12u);
     EXPECT_EQ(MonthList().front(), "01");
     EXPECT_EQ(MonthList().back(), "12");

@@ -29,32 +29,11 @@
 #include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
+#include "windows/main/question_words.h"
 
 namespace {
 
 constexpr int kResultsPage = 4;
-
-// The entries of two of the engine's lists, marked here for translation: the lists show them in
-// the user's language, and the answers go on reading positions.
-struct ListWord {
-    const char* source;
-    const char* comment;
-};
-constexpr ListWord kExerciseWords[] = {
-    QT_TRANSLATE_NOOP3("frmCalculator", "Never", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "1 Time", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "2 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "3 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "4 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "5 or more Times", "how many times a week you exercise"),
-};
-constexpr ListWord kSmokeWords[] = {
-    QT_TRANSLATE_NOOP3("frmCalculator", "None", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Second-hand smoke", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Used to smoke", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Moderate smoker", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Heavy smoker", "exposure to cigarette smoke"),
-};
 
 void showPair(QLabel* had, QLabel* left, const mm::CounterPair& shown) {
     had->setText(platform::localNumberText(shown.had));
@@ -268,17 +247,8 @@ void frmCalculator::Form_Load() {
     fill(ui_->cboMonth, mm::MonthList());
     fill(ui_->cboDay, mm::DayList());
     fill(ui_->cboYear, mm::YearList());
-    // The engine's words are the keys of their translations; the marked ones above say which
-    // list they belong to.
-    const auto fillWords = [](platform::ChoiceBox* box, const std::vector<std::string>& entries,
-                              const ListWord& marked) {
-        for (const std::string& entry : entries) {
-            box->appendChoice(
-                QCoreApplication::translate("frmCalculator", entry.c_str(), marked.comment));
-        }
-    };
-    fillWords(ui_->cboExercise, mm::ExerciseList(), kExerciseWords[0]);
-    fillWords(ui_->cboSmoke, mm::SmokeList(), kSmokeWords[0]);
+    words::fillList(*ui_->cboExercise, mm::Question::Exercise);
+    words::fillList(*ui_->cboSmoke, mm::Question::Smoke);
 }
 
 mm::Answers frmCalculator::gatherAnswers() const {
