@@ -15,8 +15,12 @@
 namespace mm {
 
 Explanation ExplainDeathday(const Answers& answers, CalendarDate today) {
+    return ExplainPrediction(answers, today, PredictDeathday(answers, today));
+}
+
+Explanation ExplainPrediction(const Answers& answers, CalendarDate today, Prediction prediction) {
     Explanation e;
-    e.prediction = PredictDeathday(answers, today);
+    e.prediction = std::move(prediction);
     const Prediction& now = e.prediction;
     const double days = now.span.days;
 

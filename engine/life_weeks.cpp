@@ -79,10 +79,6 @@ std::int64_t LifeWeeks::boxesOf(WeekKind kind) const {
     return 0;
 }
 
-LifeWeeks WeeksOfLife(const Answers& answers, CalendarDate today) {
-    return WeeksOfLife(ExplainDeathday(answers, today), today);
-}
-
 LifeWeeks WeeksOfLife(const Explanation& e, CalendarDate today) {
     const Prediction& p = e.prediction;
     if (p.Outlived) {

@@ -80,7 +80,5 @@ struct LifeWeeks {
 // The weeks of the life an explanation made today holds, its best change included. Throws
 // std::invalid_argument for a life already over, which the program never shows.
 LifeWeeks WeeksOfLife(const Explanation& explanation, CalendarDate today);
-// The same for these answers; throws as PredictDeathday does.
-LifeWeeks WeeksOfLife(const Answers& answers, CalendarDate today);
 
 }  // namespace mm

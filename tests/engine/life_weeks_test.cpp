@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculation.h"
 #include "engine/explanation.h"
 #include "engine/prediction.h"
 #include "prediction_tables.h"
@@ -110,7 +111,7 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
         Answers a;
         row.answer(a);
         const Prediction p = PredictDeathday(a, kToday);
-        const LifeWeeks w = WeeksOfLife(a, kToday);
+        const LifeWeeks w = Calculation(a, kToday).weeks();
         EXPECT_EQ(w.daysLived, p.DaysLived);
         EXPECT_EQ(w.daysLeft, p.DaysLeft);
         EXPECT_EQ(ShortDateText(w.deathday), p.DOD);
@@ -138,7 +139,7 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
 }
 
 TEST(WeeksOfLife, BornTodayHasLivedNothing) {
-    const LifeWeeks w = WeeksOfLife(BornOn("05", "08", "2001"), kToday);
+    const LifeWeeks w = Calculation(BornOn("05", "08", "2001"), kToday).weeks();
     EXPECT_EQ(w.daysLived, 0);
     EXPECT_EQ(w.weeksLived, 0);
     EXPECT_EQ(w.boxesOf(WeekKind::Lived), 0);
@@ -146,7 +147,7 @@ TEST(WeeksOfLife, BornTodayHasLivedNothing) {
 }
 
 TEST(WeeksOfLife, ADeathdayInThisWeekLeavesNoWeekLeft) {
-    const LifeWeeks w = WeeksOfLife(BornOn("07", "28", "1928"), kToday);
+    const LifeWeeks w = Calculation(BornOn("07", "28", "1928"), kToday).weeks();
     EXPECT_EQ(w.daysLeft, 2);
     EXPECT_EQ(w.weeksLeft, 0);
     EXPECT_EQ(w.hoursLeft, 48);
@@ -159,7 +160,7 @@ TEST(WeeksOfLife, ADeathdayInThisWeekLeavesNoWeekLeft) {
 TEST(WeeksOfLife, TheBestChangeIsWhyThisDaysFirst) {
     const Answers a = BornOn("01", "01", "2000");
     const Explanation e = ExplainDeathday(a, kToday);
-    const LifeWeeks w = WeeksOfLife(a, kToday);
+    const LifeWeeks w = Calculation(a, kToday).weeks();
     ASSERT_TRUE(w.best);
     EXPECT_EQ(w.best->change.question, Question::Personality);
     EXPECT_EQ(w.best->change.to, 0);  // "Optimistic"
@@ -181,15 +182,15 @@ TEST(WeeksOfLife, NoExtraWeeksWhenEveryAnswerIsAtItsBest) {
     a.Sleep = 10;
     a.Pet = true;
     a.Vege = a.Poultry = a.Vitamins = a.Fish = true;
-    const LifeWeeks w = WeeksOfLife(a, kToday);
+    const LifeWeeks w = Calculation(a, kToday).weeks();
     EXPECT_FALSE(w.best);
     EXPECT_EQ(w.boxesOf(WeekKind::Extra), 0);
     EXPECT_EQ(w.rows(), w.lastWeek.year + 1);
 }
 
 TEST(WeeksOfLife, RefusesWhatCalculateRefuses) {
-    EXPECT_THROW(WeeksOfLife(BornOn("02", "31", "2000"), kToday), UnreadableAnswer);
-    EXPECT_THROW(WeeksOfLife(BornOn("01", "01", "1920"), kToday), std::invalid_argument);
+    EXPECT_THROW(Calculation(BornOn("02", "31", "2000"), kToday).weeks(), UnreadableAnswer);
+    EXPECT_THROW(Calculation(BornOn("01", "01", "1920"), kToday).weeks(), std::invalid_argument);
 }
 
 }  // namespace

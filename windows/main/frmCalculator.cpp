@@ -12,8 +12,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/explanation.h"
-#include "engine/life_weeks.h"
+#include "engine/calculation.h"
 #include "engine/numbers.h"
 #include "engine/prediction.h"
 #include "platform/figures.h"
@@ -300,13 +299,14 @@ void frmCalculator::Calculate() {
     // the window exactly as it was, apart from showing the box that holds it.
     const mm::Answers answers = gatherAnswers();
     const mm::CalendarDate today = platform::services().clock->today();
-    mm::Prediction p;
+    std::shared_ptr<const mm::Calculation> calculation;
     try {
-        p = mm::PredictDeathday(answers, today);
+        calculation = std::make_shared<const mm::Calculation>(answers, today);
     } catch (const mm::UnreadableAnswer& problem) {
         showUnreadable(problem);
         return;
     }
+    const mm::Prediction& p = calculation->prediction();
 
     ui_->SSTab1->setPageLocked(kResultsPage, false);
     // When another page was shown, this runs Calculate once more, nested, before it returns; that
@@ -362,21 +362,15 @@ void frmCalculator::Calculate() {
     state_.counters.StartSeconds(p);
     ui_->mnuPrint->setEnabled(true);
 
-    calculatedAnswers_ = answers;
-    calculatedOn_ = today;
+    latest_ = std::move(calculation);
     ui_->mnuWhy->setEnabled(true);
     ui_->mnuWeeks->setEnabled(true);
     // An open explanation, and an open picture of weeks, follow the latest calculation.
-    auto* why = platform::openInstance<frmWhyThisDay>();
-    auto* weeks = platform::openInstance<frmLifeInWeeks>();
-    if (why || weeks) {
-        const mm::Explanation explanation = mm::ExplainDeathday(answers, today);
-        if (why) {
-            why->setExplanation(explanation);
-        }
-        if (weeks) {
-            weeks->setLifeWeeks(mm::WeeksOfLife(explanation, today));
-        }
+    if (auto* why = platform::openInstance<frmWhyThisDay>()) {
+        why->setExplanation(latest_->explanation());
+    }
+    if (auto* weeks = platform::openInstance<frmLifeInWeeks>()) {
+        weeks->setLifeWeeks(latest_->weeks());
     }
 }
 
@@ -548,14 +542,20 @@ void frmCalculator::mnuPrint_Click() {
 }
 
 void frmCalculator::mnuWhy_Click() {
+    if (!latest_) {
+        return;
+    }
     frmWhyThisDay& why = platform::singleInstance<frmWhyThisDay>();
-    why.setExplanation(mm::ExplainDeathday(calculatedAnswers_, calculatedOn_));
+    why.setExplanation(latest_->explanation());
     platform::showModeless(why);
 }
 
 void frmCalculator::mnuWeeks_Click() {
+    if (!latest_) {
+        return;
+    }
     frmLifeInWeeks& weeks = platform::singleInstance<frmLifeInWeeks>();
-    weeks.setLifeWeeks(mm::WeeksOfLife(calculatedAnswers_, calculatedOn_));
+    weeks.setLifeWeeks(latest_->weeks());
     platform::showModeless(weeks);
 }
 
