@@ -50,8 +50,7 @@ struct LifeWeeks {
     CalendarDate birth;
     CalendarDate today;
     CalendarDate deathday;
-    std::string birthdayText;  // "Saturday 01/01/2000", as the results page writes it
-    std::string deathdayText;  // "Thursday 10/13/2072"
+    std::string birthText;  // "01/01/2000", as the birth boxes show it
 
     // The results page's figures, and the weeks counted from them.
     std::int64_t daysLived = 0;

@@ -115,7 +115,6 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
         EXPECT_EQ(w.daysLived, p.DaysLived);
         EXPECT_EQ(w.daysLeft, p.DaysLeft);
         EXPECT_EQ(ShortDateText(w.deathday), p.DOD);
-        EXPECT_EQ(w.deathdayText, p.DeathdayText);
         // Whole weeks, rounded down.
         EXPECT_LE(w.weeksLived * 7, w.daysLived);
         EXPECT_GT(w.weeksLived * 7 + 7, w.daysLived);

@@ -135,77 +135,92 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
         const char* name;
         std::function<void(Answers&)> answer;
         AnswerField field;
-        std::string saying;
+        Unreadability reason;
+        const char* quoted;  // the box's text as a message quotes it; nullptr for none checked
+        CalendarDate missingDay = {};
     };
     const Row rows[] = {
         {"an empty month", [](Answers& a) { a.BirthMonth = ""; }, AnswerField::BirthMonth,
-         "month of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"month 13", [](Answers& a) { a.BirthMonth = "13"; }, AnswerField::BirthMonth,
-         "\"13\" is not a month"},
+         Unreadability::NotReadable, "13"},
         {"month 00", [](Answers& a) { a.BirthMonth = "00"; }, AnswerField::BirthMonth,
-         "\"00\" is not a month"},
+         Unreadability::NotReadable, "00"},
         {"a month in words", [](Answers& a) { a.BirthMonth = "Jan"; }, AnswerField::BirthMonth,
-         "\"Jan\" is not a month"},
+         Unreadability::NotReadable, "Jan"},
         {"a month that is not UTF-8", [](Answers& a) { a.BirthMonth = "\xff"; },
-         AnswerField::BirthMonth, "is not a month"},
+         AnswerField::BirthMonth, Unreadability::NotReadable, nullptr},
         {"an empty day", [](Answers& a) { a.BirthDay = ""; }, AnswerField::BirthDay,
-         "day of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"day 32", [](Answers& a) { a.BirthDay = "32"; }, AnswerField::BirthDay,
-         "\"32\" is not a day"},
+         Unreadability::NotReadable, "32"},
         {"a blank after the day", [](Answers& a) { a.BirthDay = "5 "; }, AnswerField::BirthDay,
-         "\"5 \" is not a day"},
+         Unreadability::NotReadable, "5 "},
         {"31 February",
          [](Answers& a) {
              a.BirthMonth = "02";
              a.BirthDay = "31";
              a.BirthYear = "1960";
          },
-         AnswerField::BirthDay, "\"31\" does not exist in February 1960"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "31",
+         {1960, 2, 0}},
         {"29 February of a common year",
          [](Answers& a) {
              a.BirthMonth = "02";
              a.BirthDay = "29";
              a.BirthYear = "1961";
          },
-         AnswerField::BirthDay, "\"29\" does not exist in February 1961"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "29",
+         {1961, 2, 0}},
         {"31 April",
          [](Answers& a) {
              a.BirthMonth = "04";
              a.BirthDay = "31";
          },
-         AnswerField::BirthDay, "does not exist in April 2000"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         nullptr,
+         {2000, 4, 0}},
         {"three significant digits of month", [](Answers& a) { a.BirthMonth = "101"; },
-         AnswerField::BirthMonth, "\"101\" is not a month"},
+         AnswerField::BirthMonth, Unreadability::NotReadable, "101"},
         {"31 February typed with more zeros",
          [](Answers& a) {
              a.BirthMonth = "002";
              a.BirthDay = "0031";
              a.BirthYear = "01960";
          },
-         AnswerField::BirthDay, "\"0031\" does not exist in February 1960"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "0031",
+         {1960, 2, 0}},
         {"a letter in the year", [](Answers& a) { a.BirthYear = "19a0"; }, AnswerField::BirthYear,
-         "The year of birth \"19a0\" is not a year. Please choose a year from the list or type "
-         "four digits."},
+         Unreadability::NotReadable, "19a0"},
         {"a two-digit year", [](Answers& a) { a.BirthYear = "60"; }, AnswerField::BirthYear,
-         "\"60\" is not a year"},
+         Unreadability::NotReadable, "60"},
         {"an empty year", [](Answers& a) { a.BirthYear = ""; }, AnswerField::BirthYear,
-         "year of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"a year before the calendar", [](Answers& a) { a.BirthYear = "0099"; },
-         AnswerField::BirthYear, "\"0099\" is too long ago"},
+         AnswerField::BirthYear, Unreadability::TooEarly, "0099"},
         {"a year of five significant digits", [](Answers& a) { a.BirthYear = "019600"; },
-         AnswerField::BirthYear, "\"019600\" is not a year"},
+         AnswerField::BirthYear, Unreadability::NotReadable, "019600"},
         {"a year whose deathday is past 9999", [](Answers& a) { a.BirthYear = "9950"; },
-         AnswerField::BirthYear, "outside the years 100 to 9999"},
-        {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, "Male or Female"},
-        {"a sex past the list", [](Answers& a) { a.Sex = 2; }, AnswerField::Sex, "Male or Female"},
+         AnswerField::BirthYear, Unreadability::OutsideCalendar, nullptr},
+        {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, Unreadability::NoSex,
+         nullptr},
+        {"a sex past the list", [](Answers& a) { a.Sex = 2; }, AnswerField::Sex,
+         Unreadability::NoSex, nullptr},
         {"drinks that add ten million years", [](Answers& a) { a.Drinks = "-2000000000"; },
-         AnswerField::Drinks, "\"-2000000000\" is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, "-2000000000"},
         {"drinks that take ten million years", [](Answers& a) { a.Drinks = "2000000000"; },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
         {"drinks of 1e18", [](Answers& a) { a.Drinks = "1000000000000000000"; },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
         {"drinks too large for a double", [](Answers& a) { a.Drinks = std::string(400, '9'); },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -216,7 +231,14 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
             ADD_FAILURE() << "no UnreadableAnswer";
         } catch (const UnreadableAnswer& e) {
             EXPECT_EQ(e.field(), row.field);
-            EXPECT_NE(std::string(e.what()).find(row.saying), std::string::npos) << e.what();
+            EXPECT_EQ(e.reason(), row.reason);
+            if (row.quoted) {
+                EXPECT_EQ(e.answer(), row.quoted);
+            }
+            if (row.reason == Unreadability::NoSuchDay) {
+                EXPECT_EQ(e.missingDay().year, row.missingDay.year);
+                EXPECT_EQ(e.missingDay().month, row.missingDay.month);
+            }
         }
     }
 }
@@ -229,7 +251,7 @@ TEST(PredictDeathday, AMessageQuotesOnlyTheStartOfAVeryLongAnswer) {
         FAIL() << "no UnreadableAnswer";
     } catch (const UnreadableAnswer& e) {
         EXPECT_EQ(e.field(), AnswerField::BirthYear);
-        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+        EXPECT_EQ(e.answer(), "777777777777777777777777...");
     }
 }
 
@@ -244,7 +266,8 @@ TEST(PredictDeathday, DrinksAreNotBlamedForAYearTheCalendarCannotHold) {
         PredictDeathday(a, kToday);
         FAIL() << "no UnreadableAnswer";
     } catch (const UnreadableAnswer& e) {
-        EXPECT_EQ(e.field(), AnswerField::BirthYear) << e.what();
+        EXPECT_EQ(e.field(), AnswerField::BirthYear);
+        EXPECT_EQ(e.reason(), Unreadability::OutsideCalendar);
     }
 }
 

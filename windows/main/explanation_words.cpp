@@ -191,8 +191,8 @@ QString laterText(const mm::Change& change) {
     return platform::countForms(
                W::tr("%1, %2 day(s) later", "", platform::formCount(change.daysGained)),
                change.daysGained)
-        .arg(platform::localDatedText(change.then.DeathdayText),
-             platform::localNumberText(mm::GroupedWholeText(change.daysGained)));
+        .arg(platform::localDatedText(change.then.deathday),
+             platform::localNumberText(change.daysGained));
 }
 
 QString questionList(const std::vector<mm::Question>& questions) {

@@ -340,10 +340,10 @@ void frmCalculator::Calculate() {
         return;
     }
 
-    platform::setCaption(*ui_->lblDOD, platform::localDatedText(p.DeathdayText));
+    platform::setCaption(*ui_->lblDOD, platform::localDatedText(p.deathday));
     platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
-    platform::setCaption(*ui_->lblsmallDOB, platform::localDatedText(p.BirthdayText));
-    platform::setCaption(*ui_->lblToday, platform::localDatedText(p.TodayText));
+    platform::setCaption(*ui_->lblsmallDOB, platform::localDatedText(p.birth, p.DOB));
+    platform::setCaption(*ui_->lblToday, platform::localDatedText(today));
     platform::makeRoom(*this);
 
     // A man older in calendar years than his years component, or a birth year still to come,

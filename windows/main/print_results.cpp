@@ -111,8 +111,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
     window.setTimeline(results.deathday, results.smallBirthday, results.today,
                        results.smallDeathday);
     window.setYearsLived(results.barValue);
-    window.setPrintedOn(
-        platform::localDateText(mm::ShortDateText(platform::services().clock->today())));
+    window.setPrintedOn(platform::localDateText(platform::services().clock->today()));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
     platform::makeRoom(window);
