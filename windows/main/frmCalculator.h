@@ -56,6 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page Calculate fills; the four before it hold the questions.
+    static constexpr int kResultsPage = 4;
+
     void connectHandlers();
     void nameForScreenReaders();
     void showPagePicture(int page);
