@@ -46,11 +46,6 @@ QPalette highContrast(bool black) {
     return p;
 }
 
-// A number the window state holds, as the figures write it: 26091 as 26,091.
-QString grouped(const std::string& number) {
-    return QString::fromStdString(mm::GroupedWholeText(mm::ReadNumber(number).value()));
-}
-
 }  // namespace
 
 class LifeInWeeksTest : public MainWindowTest {
@@ -166,13 +161,10 @@ private slots:
         calculate();
         QCOMPARE(shownWindows<frmLifeInWeeks>().size(), 1);
         const QString now = figures(window);
-        const auto lived = mm::ReadNumber(state_->DaysLived).value();
-        const auto left = mm::ReadNumber(state_->DaysLeft).value();
-        QVERIFY2(now.startsWith(QStringLiteral("%1 weeks lived, %2 weeks left.")
-                                    .arg(grouped(mm::NumberText(std::floor(lived / 7))),
-                                         grouped(mm::NumberText(std::floor(left / 7))))),
-                 qPrintable(now));
-        QVERIFY2(now.contains(QStringLiteral("or %1 days,").arg(grouped(state_->DaysLeft))),
+        // 79 years, 3 months and 15 days from 1/1/2000 is 4/16/2079: 28,467 days from today.
+        QVERIFY2(now.startsWith("70 weeks lived, 4,066 weeks left. Time left: 77 years, 11 months "
+                                "and 8 days, or 4,066 weeks and 5 days, or 28,467 days, or "
+                                "683,208 hours."),
                  qPrintable(now));
         // Pet and personality are at their best now: the next best change is named.
         QVERIFY2(
