@@ -18,6 +18,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
+#include "engine/questions.h"
 #include "main_window_test.h"
 #include "pdf_tools.h"
 #include "platform/controls.h"
@@ -36,6 +37,7 @@ enum class Leave { None, TabKey, Enter };
 
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(mm::Question)
 
 class CalculatorTest : public MainWindowTest {
     Q_OBJECT
@@ -877,6 +879,34 @@ private slots:
         calculate();
         QCOMPARE(fakes_->messages->shown.size(), size_t{1});
         QCOMPARE(fakes_->messages->shown[0].text, message);
+    }
+
+    // Each list box offers exactly the answers the engine's row for its question moves: an entry
+    // more or less would shift every position after it.
+    void eachListOffersTheAnswersItsQuestionHas_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<mm::Question>("question");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("sex") << "cboSex" << mm::Question::Sex << "Male"
+                             << "Female";
+        QTest::newRow("exercise") << "cboExercise" << mm::Question::Exercise << "Never"
+                                  << "5 or more Times";
+        QTest::newRow("smoking") << "cboSmoke" << mm::Question::Smoke << "None"
+                                 << "Heavy smoker";
+        QTest::newRow("personality")
+            << "cboPersonality" << mm::Question::Personality << "Optimistic"
+            << "Pessimistic";
+    }
+    void eachListOffersTheAnswersItsQuestionHas() {
+        QFETCH(QString, box);
+        QFETCH(mm::Question, question);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        auto* list = control<platform::ChoiceBox>(qPrintable(box));
+        QCOMPARE(static_cast<std::size_t>(list->count()), mm::RowOf(question).bands.size());
+        QCOMPARE(list->itemText(0), first);
+        QCOMPARE(list->itemText(list->count() - 1), last);
     }
 };
 
