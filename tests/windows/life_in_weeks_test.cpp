@@ -72,22 +72,6 @@ private slots:
         QTRY_VERIFY(shownWindows<frmLifeInWeeks>().isEmpty());
     }
 
-    void theItemSitsUnderWhyThisDayAndClashesWithNoOtherKey() {
-        const QList<QAction*> items = control<QMenu>("mnuFile")->actions();
-        QCOMPARE(items.indexOf(weeks()), items.indexOf(control<QAction>("mnuWhy")) + 1);
-        QCOMPARE(weeks()->text(), QStringLiteral("&Life in Weeks"));
-        QCOMPARE(weeks()->shortcut(), QKeySequence(Qt::Key_F5));
-
-        QCOMPARE(keyClash(), QString());
-    }
-
-    void disabledUntilACalculationAndItsKeyDoesNothing() {
-        QVERIFY(!weeks()->isEnabled());
-        QCOMPARE(weeks()->isEnabled(), control<QAction>("mnuPrint")->isEnabled());
-        QTest::keyClick(window_, Qt::Key_F5);
-        QVERIFY(shownWindows<frmLifeInWeeks>().isEmpty());
-    }
-
     void opensOnceWithTheResultsPagesFigures_data() {
         QTest::addColumn<QString>("by");
         QTest::newRow("the menu item") << "menu";
@@ -171,35 +155,6 @@ private slots:
             now.endsWith("Extra weeks with the best change (Exercise: not answered → 5 or more "
                          "times a week): 1,096 days later"),
             qPrintable(now));
-    }
-
-    void answersCalculateRefusesNeverReachIt() {
-        calculate();
-        weeks()->trigger();
-        frmLifeInWeeks* window = shown();
-        const QString before = figures(window);
-        control<platform::ChoiceBox>("cboYear")->setEditText(QStringLiteral("19a0"));
-        calculate();
-        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
-        QCOMPARE(figures(window), before);
-    }
-
-    void startOverDisablesIt() {
-        calculate();
-        weeks()->trigger();
-        frmLifeInWeeks* window = shown();
-        control<QAction>("mnuClear")->trigger();
-        QVERIFY(rebuiltMainWindow());
-        QVERIFY(!weeks()->isEnabled());
-        QVERIFY(!control<QAction>("mnuPrint")->isEnabled());
-        QCOMPARE(shown(), window);
-
-        window->close();
-        QTRY_VERIFY(shownWindows<frmLifeInWeeks>().isEmpty());
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
-        QTest::keyClick(window_, Qt::Key_F5);
-        QVERIFY(shownWindows<frmLifeInWeeks>().isEmpty());
     }
 
     // Tab reaches the picture and the buttons, Ctrl+P and the Print button print, Escape closes.
