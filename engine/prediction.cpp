@@ -121,7 +121,6 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
         Unreadable(AnswerField::Sex, Unreadability::NoSex, {});
     }
 
-    const double drinks = ReadLeadingNumber(answers.Drinks);
     p.span = rules::AdjustedSpan(answers);
 
     p.DaysLived = static_cast<double>(std::abs(DayDifference(today, birth)));
@@ -139,7 +138,7 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
         std::string withoutDrinks = beforeDays;
         Answers noDrinks = answers;
         noDrinks.Drinks.clear();
-        if (drinks != 0 &&
+        if (ReadLeadingNumber(answers.Drinks) != 0 &&
             StepThroughText(withoutDrinks, rules::AdjustedSpan(noDrinks).days, AddCalendarDays)) {
             RejectDrinks(answers);
         }

@@ -3,6 +3,9 @@
 // amounts up, the explanation lists them, so the two cannot drift apart.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
 #include "answers.h"
 #include "calendar.h"
 #include "questions.h"
@@ -18,10 +21,18 @@ using questions::FirstDrug;
 // checks that the sex is 0 or 1.
 template <class Apply>
 void ApplySpanRules(const Answers& a, Apply&& apply) {
-    for (const QuestionRow& row : kQuestions) {
-        const double answer = row.answer(a);
-        apply(row.question, answer, AmountOf(row, answer));
+    // Row by row at compile time, so that each row's reading and bands are known to the compiler
+    // and the calculation costs what a hand-written chain of ifs would.
+    [&]<std::size_t... row>(std::index_sequence<row...>) {
+        (
+            [&] {
+                constexpr const QuestionRow& question = kQuestions[row];
+                const double answer = question.answer(a);
+                apply(question.question, answer, AmountOf(question, answer));
+            }(),
+            ...);
     }
+    (std::make_index_sequence<kQuestions.size()>{});
 }
 
 // The span the rules give: the base plus every amount, component by component, in rule order.
