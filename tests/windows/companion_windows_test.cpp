@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "main_window_test.h"
@@ -123,6 +124,30 @@ private slots:
         }
         QCOMPARE(companion->shown().size(), 1);
         QVERIFY(!shownOne(*companion)->isModal());
+    }
+
+    // An open window follows each Calculate: what it shows then is what it shows when opened
+    // afresh on the same answers.
+    void anOpenOneFollowsEachCalculation_data() { companions(); }
+    void anOpenOneFollowsEachCalculation() {
+        QFETCH(const Companion*, companion);
+        calculate();
+        item(*companion)->trigger();
+        QWidget* window = shownOne(*companion);
+        QVERIFY(window);
+        const QString before = content(window);
+        control<QRadioButton>("optPet")->setChecked(true);
+        calculate();
+        QCOMPARE(companion->shown().size(), 1);
+        const QString followed = content(window);
+        QVERIFY(followed != before);
+
+        window->close();
+        QTRY_VERIFY(companion->shown().isEmpty());
+        item(*companion)->trigger();
+        QWidget* reopened = shownOne(*companion);
+        QVERIFY(reopened);
+        QCOMPARE(content(reopened), followed);
     }
 
     void answersCalculateRefusesNeverReachIt_data() { companions(); }
