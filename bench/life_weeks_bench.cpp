@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "engine/calculation.h"
 #include "engine/life_weeks.h"
 #include "windows/main/frmLifeInWeeks.h"
 
@@ -49,7 +50,7 @@ void BM_OpenWindow(benchmark::State& state) {
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     for (auto _ : state) {
-        const mm::LifeWeeks weeks = mm::WeeksOfLife(answers, kToday);
+        const mm::LifeWeeks weeks = mm::Calculation(answers, kToday).weeks();
         frmLifeInWeeks window;
         window.setLifeWeeks(weeks);
         window.show();
@@ -72,7 +73,7 @@ BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 // A resize and the repaint that follows it, alternating between two sizes.
 void BM_RepaintAfterResize(benchmark::State& state) {
     frmLifeInWeeks window;
-    window.setLifeWeeks(mm::WeeksOfLife(LongLife(), kToday));
+    window.setLifeWeeks(mm::Calculation(LongLife(), kToday).weeks());
     window.show();
     QCoreApplication::processEvents();
     PaintCounter counter;

@@ -38,26 +38,4 @@ const std::vector<std::string>& YearList() {
     return list;
 }
 
-const std::vector<std::string>& SexList() {
-    static const std::vector<std::string> list = {"Male", "Female"};
-    return list;
-}
-
-const std::vector<std::string>& ExerciseList() {
-    static const std::vector<std::string> list = {"Never",   "1 Time",  "2 Times",
-                                                  "3 Times", "4 Times", "5 or more Times"};
-    return list;
-}
-
-const std::vector<std::string>& SmokeList() {
-    static const std::vector<std::string> list = {"None", "Second-hand smoke", "Used to smoke",
-                                                  "Moderate smoker", "Heavy smoker"};
-    return list;
-}
-
-const std::vector<std::string>& PersonalityList() {
-    static const std::vector<std::string> list = {"Optimistic", "None", "Pessimistic"};
-    return list;
-}
-
 }  // namespace mm

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The questionnaire's answers, as the main window's controls hold them, and the fixed lists the
-// window's drop-down boxes offer. The calculation works on list positions, so the order of every
-// list here is part of the rules.
+// The questionnaire's answers, as the main window's controls hold them, and the fixed lists of the
+// birth date's boxes. The calculation works on list positions, so the order of every list is part
+// of the rules; what each position moves is in questions.h.
 #pragma once
 
 #include <string>
@@ -16,9 +16,9 @@ struct Answers {
     std::string BirthMonth = "01";
     std::string BirthDay = "01";
     std::string BirthYear = "2000";
-    int Sex = 0;  // position in SexList(); -1 when nothing is chosen or the text was typed
+    int Sex = 0;  // 0 "Male", 1 "Female"; -1 when nothing is chosen or the text was typed
 
-    int Exercise = -1;  // position in ExerciseList(), or -1
+    int Exercise = -1;  // 0 "Never" ... 5 "5 or more Times", or -1
     bool Overweight = false;
     bool HeartAttack = false;
     bool Vege = false;
@@ -31,7 +31,7 @@ struct Answers {
 
     int Stress = 0;      // [0, 10]
     std::string Drinks;  // beers a week, as typed
-    int Smoke = -1;      // position in SmokeList(), or -1
+    int Smoke = -1;      // 0 "None" ... 4 "Heavy smoker", or -1
     bool Drugs = false;
     bool Coke = false;
     bool MJ = false;
@@ -40,7 +40,7 @@ struct Answers {
     bool Ecstasy = false;
     bool Heroin = false;
 
-    int Personality = -1;  // position in PersonalityList(), or -1
+    int Personality = -1;  // 0 "Optimistic", 1 "None", 2 "Pessimistic", or -1
     int Sleep = 0;         // hours, [0, 12]
     bool Pet = false;
     bool Diabetes = false;
@@ -86,12 +86,8 @@ inline constexpr bool Answers::*kDrugBoxes[] = {&Answers::Coke,    &Answers::MJ,
 // The answers that can be unreadable, so that a message can name the box that holds one.
 enum class AnswerField { BirthMonth, BirthDay, BirthYear, Sex, Drinks };
 
-const std::vector<std::string>& MonthList();        // "01" ... "12"
-const std::vector<std::string>& DayList();          // "01" ... "31"
-const std::vector<std::string>& YearList();         // "2001" down to "1920"
-const std::vector<std::string>& SexList();          // "Male", "Female"
-const std::vector<std::string>& ExerciseList();     // "Never" ... "5 or more Times"
-const std::vector<std::string>& SmokeList();        // "None" ... "Heavy smoker"
-const std::vector<std::string>& PersonalityList();  // "Optimistic", "None", "Pessimistic"
+const std::vector<std::string>& MonthList();  // "01" ... "12"
+const std::vector<std::string>& DayList();    // "01" ... "31"
+const std::vector<std::string>& YearList();   // "2001" down to "1920"
 
 }  // namespace mm

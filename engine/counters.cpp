@@ -6,15 +6,15 @@
 namespace mm {
 namespace {
 
-// Reads the stored text leniently, moves it by step, stores it back and gives its display text.
-std::string Step(std::string& stored, double step) {
+// Reads the stored text leniently, moves it by step, stores it back and gives the new value.
+double Step(std::string& stored, double step) {
     const double value = ReadLeadingNumber(stored) + step;
     stored = NumberText(value);
-    return GroupedWholeText(value);
+    return value;
 }
 
 CounterPair Shown(const std::string& had, const std::string& left) {
-    return {GroupedWholeText(ReadLeadingNumber(had)), GroupedWholeText(ReadLeadingNumber(left))};
+    return {ReadLeadingNumber(had), ReadLeadingNumber(left)};
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ CounterPair RunningCounters::ShownBreath() const {
     return Shown(BreathsHad, BreathsLeft);
 }
 
-std::string RunningCounters::TickSeconds() {
+double RunningCounters::TickSeconds() {
     // Read strictly: a text that is not a number counts as 0.
     const double value = ReadNumber(SecLeft).value_or(0) - 1;
     SecLeft = NumberText(value);
-    return GroupedWholeText(value);
+    return value;
 }
 
 CounterPair RunningCounters::TickHeart() {

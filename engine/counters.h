@@ -10,9 +10,10 @@
 
 namespace mm {
 
+// The values the two counters show; the window writes them.
 struct CounterPair {
-    std::string had;   // display text of the "had" counter
-    std::string left;  // display text of the "left" counter
+    double had = 0;
+    double left = 0;
 };
 
 struct RunningCounters {
@@ -27,15 +28,15 @@ struct RunningCounters {
     void StartHeartAndBreath(const Prediction& p);
     void StartSeconds(const Prediction& p);
 
-    // The heart and breath figures as they stand, in the display text the ticks give, so that a
-    // restart can be shown before the next tick comes.
+    // The heart and breath figures as they stand, as the ticks give them, so that a restart can
+    // be shown before the next tick comes.
     CounterPair ShownHeart() const;
     CounterPair ShownBreath() const;
 
-    // Each tick stores the new value as text and returns its grouped display text.
-    std::string TickSeconds();  // SecLeft - 1; a text that is not a number counts as 0
-    CounterPair TickHeart();    // BeatsHad + 1, BeatsLeft - 1
-    CounterPair TickBreath();   // BreathsHad + 1, BreathsLeft - 1
+    // Each tick stores the new value as text and returns the value to show.
+    double TickSeconds();      // SecLeft - 1; a text that is not a number counts as 0
+    CounterPair TickHeart();   // BeatsHad + 1, BeatsLeft - 1
+    CounterPair TickBreath();  // BreathsHad + 1, BreathsLeft - 1
 };
 
 }  // namespace mm

@@ -65,5 +65,7 @@ struct Explanation {
 // Throws as PredictDeathday does, for the same answers: an explanation exists only for answers
 // that can be calculated.
 Explanation ExplainDeathday(const Answers& answers, CalendarDate today);
+// The same for a prediction already made of these answers today.
+Explanation ExplainPrediction(const Answers& answers, CalendarDate today, Prediction prediction);
 
 }  // namespace mm

@@ -20,14 +20,6 @@ std::int64_t BoxIndex(WeekBox box) {
     return std::int64_t{box.year} * kWeeksPerRow + box.week;
 }
 
-CalendarDate ReadDate(const std::string& text) {
-    const std::optional<CalendarDate> date = ParseDateText(text);
-    if (!date) {
-        throw std::logic_error("the calculation wrote a date it cannot read: " + text);
-    }
-    return *date;
-}
-
 }  // namespace
 
 WeekBox WeekBoxOf(CalendarDate birth, CalendarDate date) {
@@ -79,21 +71,16 @@ std::int64_t LifeWeeks::boxesOf(WeekKind kind) const {
     return 0;
 }
 
-LifeWeeks WeeksOfLife(const Answers& answers, CalendarDate today) {
-    return WeeksOfLife(ExplainDeathday(answers, today), today);
-}
-
 LifeWeeks WeeksOfLife(const Explanation& e, CalendarDate today) {
     const Prediction& p = e.prediction;
     if (p.Outlived) {
         throw std::invalid_argument("a life already over has no weeks left to draw");
     }
     LifeWeeks w;
-    w.birth = ReadDate(p.DOB);
+    w.birth = p.birth;
     w.today = today;
-    w.deathday = ReadDate(p.DOD);
-    w.birthdayText = p.BirthdayText;
-    w.deathdayText = p.DeathdayText;
+    w.deathday = p.deathday;
+    w.birthText = p.DOB;
 
     w.daysLived = static_cast<std::int64_t>(p.DaysLived);
     w.daysLeft = static_cast<std::int64_t>(p.DaysLeft);
@@ -110,7 +97,7 @@ LifeWeeks WeeksOfLife(const Explanation& e, CalendarDate today) {
     w.bestLastWeek = w.lastWeek;
     if (!e.changes.empty()) {
         const Change& best = e.changes.front();
-        w.best = BestChange{best, ReadDate(best.then.DOD)};
+        w.best = BestChange{best, best.then.deathday};
         w.bestLastWeek = WeekBoxOf(w.birth, w.best->deathday);
     }
     return w;

@@ -50,8 +50,7 @@ struct LifeWeeks {
     CalendarDate birth;
     CalendarDate today;
     CalendarDate deathday;
-    std::string birthdayText;  // "Saturday 01/01/2000", as the results page writes it
-    std::string deathdayText;  // "Thursday 10/13/2072"
+    std::string birthText;  // "01/01/2000", as the birth boxes show it
 
     // The results page's figures, and the weeks counted from them.
     std::int64_t daysLived = 0;
@@ -80,7 +79,5 @@ struct LifeWeeks {
 // The weeks of the life an explanation made today holds, its best change included. Throws
 // std::invalid_argument for a life already over, which the program never shows.
 LifeWeeks WeeksOfLife(const Explanation& explanation, CalendarDate today);
-// The same for these answers; throws as PredictDeathday does.
-LifeWeeks WeeksOfLife(const Answers& answers, CalendarDate today);
 
 }  // namespace mm

@@ -15,10 +15,6 @@
 namespace mm {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // The box's text cut short so that a pasted page does not flood the message. The cut never
 // splits a UTF-8 sequence.
 std::string Shortened(std::string_view text) {
@@ -33,75 +29,42 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, cut)).append("...");
 }
 
-// Throws for the box's text, which the message quotes where "{}" stands.
 [[noreturn]] void Unreadable(AnswerField field, Unreadability reason, std::string_view text,
-                             std::string_view message, CalendarDate missingDay = {}) {
-    const std::string answer = Shortened(text);
-    std::string worded(message);
-    if (const std::size_t at = worded.find("{}"); at != std::string::npos) {
-        worded.replace(at, 2, "\"" + answer + "\"");
-    }
-    throw UnreadableAnswer(field, worded, reason, answer, missingDay);
+                             CalendarDate missingDay = {}) {
+    throw UnreadableAnswer(field, reason, Shortened(text), missingDay);
 }
 
-// Words the reason the calendar gives for not reading the three birth boxes as a date.
+// What the calendar found wrong with the three birth boxes, as the answer a message names.
 [[noreturn]] void RejectBirthDate(const Answers& a, const DateReading& reading) {
     const bool empty = reading.fault == DateFault::Empty;
     switch (reading.part) {
         case DatePart::Month:
-            if (empty) {
-                Unreadable(AnswerField::BirthMonth, Unreadability::Empty, a.BirthMonth,
-                           "The month of birth is empty. Please choose a month from the list.");
-            }
-            Unreadable(AnswerField::BirthMonth, Unreadability::NotReadable, a.BirthMonth,
-                       "The month of birth {} is not a month. Please choose a month from the "
-                       "list, 01 to 12.");
+            Unreadable(AnswerField::BirthMonth,
+                       empty ? Unreadability::Empty : Unreadability::NotReadable, a.BirthMonth);
         case DatePart::Day:
-            if (empty) {
-                Unreadable(AnswerField::BirthDay, Unreadability::Empty, a.BirthDay,
-                           "The day of birth is empty. Please choose a day from the list.");
-            }
             if (reading.fault == DateFault::NoSuchDay) {
-                const std::string monthAndYear =
-                    std::string(kMonthNames[static_cast<std::size_t>(reading.date.month - 1)]) +
-                    " " + std::to_string(reading.date.year);
                 Unreadable(AnswerField::BirthDay, Unreadability::NoSuchDay, a.BirthDay,
-                           "The day of birth {} does not exist in " + monthAndYear +
-                               ". Please choose a day that " + monthAndYear + " has.",
                            reading.date);
             }
-            Unreadable(AnswerField::BirthDay, Unreadability::NotReadable, a.BirthDay,
-                       "The day of birth {} is not a day. Please choose a day from the list, 01 "
-                       "to 31.");
+            Unreadable(AnswerField::BirthDay,
+                       empty ? Unreadability::Empty : Unreadability::NotReadable, a.BirthDay);
         case DatePart::Year:
-            if (empty) {
-                Unreadable(AnswerField::BirthYear, Unreadability::Empty, a.BirthYear,
-                           "The year of birth is empty. Please choose a year from the list or "
-                           "type four digits.");
-            }
             // Four digits cannot pass the calendar's last year, so out of range is too early.
-            if (reading.fault == DateFault::OutOfRange) {
-                Unreadable(AnswerField::BirthYear, Unreadability::TooEarly, a.BirthYear,
-                           "The year of birth {} is too long ago for the calendar, which starts "
-                           "at the year 100. Please choose a year from the list.");
-            }
-            Unreadable(AnswerField::BirthYear, Unreadability::NotReadable, a.BirthYear,
-                       "The year of birth {} is not a year. Please choose a year from the list "
-                       "or type four digits.");
+            Unreadable(AnswerField::BirthYear,
+                       empty                                    ? Unreadability::Empty
+                       : reading.fault == DateFault::OutOfRange ? Unreadability::TooEarly
+                                                                : Unreadability::NotReadable,
+                       a.BirthYear);
     }
     throw std::logic_error("unknown date part");
 }
 
 [[noreturn]] void RejectOutOfCalendar(const Answers& a) {
-    Unreadable(AnswerField::BirthYear, Unreadability::OutsideCalendar, a.BirthYear,
-               "With the year of birth {}, the deathday falls outside the years 100 to 9999 that "
-               "the calendar holds. Please choose a year from the list.");
+    Unreadable(AnswerField::BirthYear, Unreadability::OutsideCalendar, a.BirthYear);
 }
 
 [[noreturn]] void RejectDrinks(const Answers& a) {
-    Unreadable(AnswerField::Drinks, Unreadability::TooManyDrinks, a.Drinks,
-               "The number of drinks {} is too large to work out a deathday. Please type how "
-               "many beers you drink a week, such as 5.");
+    Unreadable(AnswerField::Drinks, Unreadability::TooManyDrinks, a.Drinks);
 }
 
 // A count of whole calendar units, rounded to the nearest (halves away from zero). nullopt for a
@@ -155,12 +118,10 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     }
     const CalendarDate birth = birthReading.date;
     if (answers.Sex != 0 && answers.Sex != 1) {
-        Unreadable(AnswerField::Sex, Unreadability::NoSex, {},
-                   "No sex is chosen. Please choose Male or Female from the list.");
+        Unreadable(AnswerField::Sex, Unreadability::NoSex, {});
     }
 
-    const double drinks = ReadLeadingNumber(answers.Drinks);
-    p.span = rules::AdjustedSpan(answers, drinks);
+    p.span = rules::AdjustedSpan(answers);
 
     p.DaysLived = static_cast<double>(std::abs(DayDifference(today, birth)));
 
@@ -175,13 +136,17 @@ Prediction PredictDeathday(const Answers& answers, CalendarDate today) {
     if (!StepThroughText(p.DOD, p.span.days, AddCalendarDays)) {
         // Blame the drinks only when the span would fit without them.
         std::string withoutDrinks = beforeDays;
-        if (drinks != 0 &&
-            StepThroughText(withoutDrinks, rules::AdjustedSpan(answers, 0).days, AddCalendarDays)) {
+        Answers noDrinks = answers;
+        noDrinks.Drinks.clear();
+        if (ReadLeadingNumber(answers.Drinks) != 0 &&
+            StepThroughText(withoutDrinks, rules::AdjustedSpan(noDrinks).days, AddCalendarDays)) {
             RejectDrinks(answers);
         }
         RejectOutOfCalendar(answers);
     }
     const CalendarDate death = *ParseDateText(p.DOD);
+    p.birth = birth;
+    p.deathday = death;
 
     p.DaysLeft = static_cast<double>(std::abs(DayDifference(death, birth))) - p.DaysLived;
 

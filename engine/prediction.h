@@ -2,7 +2,7 @@
 // The deathday calculation: answers and today's date in, a complete prediction out.
 //
 // Answers that cannot be read make PredictDeathday throw UnreadableAnswer, which names the answer
-// and says in plain words what is wrong with it. It never returns a half-made Prediction. The
+// and what is wrong with it, for the window to word. It never returns a half-made Prediction. The
 // boxes are checked in the order the page shows them (month, day, year, then sex), and a
 // deathday beyond the calendar is blamed on the drinks only when it would fit without them.
 #pragma once
@@ -25,6 +25,9 @@ struct Prediction {
 
     std::string DOB;  // "01/31/1960", exactly as the three birth boxes show it
     std::string DOD;  // "5/12/2032"
+    // The same two dates as values, for the windows to write in the user's language.
+    CalendarDate birth;
+    CalendarDate deathday;
 
     double DaysLived = 0;  // whole days from the birth date to today, never negative
     double DaysLeft = 0;   // negative once the deathday has passed
@@ -59,11 +62,11 @@ enum class Unreadability {
 
 class UnreadableAnswer : public std::runtime_error {
 public:
-    // message is the English sentence; answer the box's text as it quotes it, cut short.
-    UnreadableAnswer(AnswerField field, const std::string& message,
-                     Unreadability reason = Unreadability::NotReadable, std::string answer = {},
+    // answer is the box's text as a message quotes it, cut short so that a pasted page does not
+    // flood the message.
+    UnreadableAnswer(AnswerField field, Unreadability reason, std::string answer = {},
                      CalendarDate missingDay = {})
-        : std::runtime_error(message),
+        : std::runtime_error("an answer cannot be read"),
           field_(field),
           reason_(reason),
           answer_(std::move(answer)),

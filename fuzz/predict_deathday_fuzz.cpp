@@ -61,10 +61,9 @@ bool IsUtf8(const std::string& text) {
 }
 
 void CheckRejection(const mm::UnreadableAnswer& e, const mm::Answers& a) {
-    const std::string message = e.what();
-    MM_FUZZ_CHECK(!message.empty());
+    const std::string message = e.answer();
     // Quotes are cut short, so a pasted page never floods the message box.
-    MM_FUZZ_CHECK(message.size() < 400);
+    MM_FUZZ_CHECK(message.size() <= 27);
     // A cut quote never splits a character of text that was whole to begin with.
     if (IsUtf8(a.BirthMonth) && IsUtf8(a.BirthDay) && IsUtf8(a.BirthYear) && IsUtf8(a.Drinks)) {
         MM_FUZZ_CHECK(IsUtf8(message));
@@ -136,12 +135,12 @@ void CheckPrediction(const mm::Prediction& p, const mm::Answers& a, mm::Calendar
     counters.StartHeartAndBreath(p);
     counters.StartSeconds(p);
     const mm::CounterPair heart = counters.TickHeart();
-    MM_FUZZ_CHECK(heart.had == mm::GroupedWholeText(p.BeatsHad + 1));
-    MM_FUZZ_CHECK(heart.left == mm::GroupedWholeText(p.BeatsLeft - 1));
+    MM_FUZZ_CHECK(heart.had == p.BeatsHad + 1);
+    MM_FUZZ_CHECK(heart.left == p.BeatsLeft - 1);
     const mm::CounterPair breath = counters.TickBreath();
-    MM_FUZZ_CHECK(breath.had == mm::GroupedWholeText(p.BreathsHad + 1));
-    MM_FUZZ_CHECK(breath.left == mm::GroupedWholeText(p.BreathsLeft - 1));
-    MM_FUZZ_CHECK(counters.TickSeconds() == mm::GroupedWholeText(p.SecLeft - 1));
+    MM_FUZZ_CHECK(breath.had == p.BreathsHad + 1);
+    MM_FUZZ_CHECK(breath.left == p.BreathsLeft - 1);
+    MM_FUZZ_CHECK(counters.TickSeconds() == p.SecLeft - 1);
 }
 
 }  // namespace

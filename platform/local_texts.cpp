@@ -17,17 +17,14 @@
 namespace platform {
 namespace {
 
-std::optional<QDate> readDate(std::string_view text) {
-    const auto date = mm::ParseDateText(text);
-    if (!date) {
-        return std::nullopt;
-    }
-    return QDate(date->year, date->month, date->day);
+QDate toQDate(mm::CalendarDate date) {
+    return QDate(date.year, date.month, date.day);
 }
 
 // The locale's digits, grouped by three, with its own minus sign. Qt 6.4 puts the Spanish rule
 // of two digits before the first separator on every number ("1446.335.997"); the rule is meant
-// for four-digit numbers only, which such a locale writes without a separator.
+// for four-digit numbers only, which such a locale writes without a separator. Pinned by
+// qt_behaviour_test's spanishGroupingDropsTheFirstSeparatorWhenTheFirstGroupHasOneDigit.
 QString grouped(qint64 value, const QLocale& locale) {
     const QString digits =
         QString::number(value < 0 ? -static_cast<quint64>(value) : static_cast<quint64>(value));
@@ -42,67 +39,34 @@ QString grouped(qint64 value, const QLocale& locale) {
     return value < 0 ? locale.negativeSign() + text : text;
 }
 
-// "-1,446,335,997", as mm::GroupedWholeText writes it, and nothing else.
-std::optional<qint64> readGrouped(std::string_view text) {
-    std::string_view digits = text;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative) {
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() || digits.size() > 23) {
-        return std::nullopt;
-    }
-    qint64 value = 0;
-    // One to three digits, then groups of a "," and three digits.
-    const std::size_t firstGroup = digits.size() % 4;
-    if (firstGroup == 0) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const char c = digits[i];
-        const bool separatorPlace = i >= firstGroup && (i - firstGroup) % 4 == 0;
-        if (separatorPlace != (c == ',')) {
-            return std::nullopt;
-        }
-        if (separatorPlace) {
-            continue;
-        }
-        if (c < '0' || c > '9' || value > (std::numeric_limits<qint64>::max() - 9) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
 }  // namespace
 
-QString localDatedText(std::string_view datedText) {
-    if (!speaksEnglish()) {
-        // The weekday goes: the locale writes its own, which is the same day's.
-        const std::size_t blank = datedText.rfind(' ');
-        const auto date =
-            readDate(blank == std::string_view::npos ? datedText : datedText.substr(blank + 1));
-        if (date) {
-            return textLocale().toString(*date, QLocale::LongFormat);
-        }
+QString localDatedText(mm::CalendarDate date) {
+    if (speaksEnglish()) {
+        return toQString(mm::WeekdayName(date)) + QLatin1Char(' ') +
+               toQString(mm::ShortDateText(date));
     }
-    return toQString(datedText);
+    return textLocale().toString(toQDate(date), QLocale::LongFormat);
 }
 
-QString localDateText(std::string_view dateText) {
-    if (!speaksEnglish()) {
-        if (const auto date = readDate(dateText)) {
-            const QLocale locale = textLocale();
-            // The short form, but never with a year of two digits: the calendar spans 9900 years.
-            QString format = locale.dateFormat(QLocale::ShortFormat);
-            if (!format.contains(QLatin1String("yyyy"))) {
-                format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-            }
-            return locale.toString(*date, format);
-        }
+QString localDatedText(mm::CalendarDate date, std::string_view asTheBoxesShowIt) {
+    if (speaksEnglish()) {
+        return toQString(mm::WeekdayName(date)) + QLatin1Char(' ') + toQString(asTheBoxesShowIt);
     }
-    return toQString(dateText);
+    return localDatedText(date);
+}
+
+QString localDateText(mm::CalendarDate date) {
+    if (speaksEnglish()) {
+        return toQString(mm::ShortDateText(date));
+    }
+    const QLocale locale = textLocale();
+    // The short form, but never with a year of two digits: the calendar spans 9900 years.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return locale.toString(toQDate(date), format);
 }
 
 QString localMonthAndYear(int month, int year) {
@@ -118,13 +82,14 @@ QString localMonthAndYear(int month, int year) {
                                  QCoreApplication::translate("LocalTexts", "MMMM yyyy"));
 }
 
-QString localNumberText(std::string_view groupedText) {
-    if (!speaksEnglish()) {
-        if (const auto value = readGrouped(groupedText)) {
-            return grouped(*value, textLocale());
-        }
+QString localNumberText(double value) {
+    const double rounded = std::round(value);
+    // Beyond what a qint64 holds, and for infinities and NaN, which no shown count is, the
+    // engine's text.
+    if (speaksEnglish() || !(std::fabs(rounded) < 9e18)) {
+        return toQString(mm::GroupedWholeText(value));
     }
-    return toQString(groupedText);
+    return grouped(static_cast<qint64>(rounded), textLocale());
 }
 
 QString localCount(double value) {
@@ -139,10 +104,26 @@ QString localCount(double value) {
         return text;
     }
     const double rounded = std::round(value * 100) / 100;
-    if (rounded == std::trunc(rounded) && std::fabs(rounded) < 1e18) {
-        return grouped(static_cast<qint64>(rounded), textLocale());
+    const QLocale locale = textLocale();
+    if (!(std::fabs(rounded) < 1e15)) {
+        return locale.toString(rounded, 'f', QLocale::FloatingPointShortest);
     }
-    return textLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
+    if (rounded == std::trunc(rounded)) {
+        return grouped(static_cast<qint64>(rounded), locale);
+    }
+    // The whole part grouped as whole numbers are, so that Qt's Spanish grouping cannot reach it
+    // through the fraction either; then the locale's decimal mark and the digits, two at most.
+    QString fraction = QString::number(std::fabs(rounded), 'f', 2);
+    while (fraction.endsWith(QLatin1Char('0'))) {
+        fraction.chop(1);
+    }
+    fraction = fraction.mid(fraction.indexOf(QLatin1Char('.')) + 1);
+    QString text = grouped(static_cast<qint64>(std::trunc(std::fabs(rounded))), locale) +
+                   locale.decimalPoint();
+    for (const QChar digit : fraction) {
+        text += locale.toString(digit.digitValue());
+    }
+    return rounded < 0 ? locale.negativeSign() + text : text;
 }
 
 QString countForms(QString translated, double count) {

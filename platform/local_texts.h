@@ -1,29 +1,31 @@
 // SPDX-License-Identifier: MIT
-// The engine's dates and numbers as the windows show them: in English exactly the engine's texts,
-// in another language written the way textLocale() writes them.
-//
-// The engine goes on storing and reading its own texts ("5/12/2032", "1,446,335,997"); only what
-// is shown changes. Each function takes a text the engine wrote and gives it back unchanged when
-// it cannot read it, so a caption that is not a figure yet ("Calculating Second Left") stays for
-// its window to word.
+// The one writer of the engine's dates and counts for the windows: the engine hands over values,
+// and these write them, in English exactly as the engine's own texts read ("Thursday 10/13/2072",
+// "1,446,335,997"), in another language the way textLocale() writes them.
 #pragma once
 
 #include <QString>
 #include <string_view>
 
+#include "engine/calendar.h"
+
 namespace platform {
 
 // A date with its weekday, "Thursday 10/13/2072": "Donnerstag, 13. Oktober 2072".
-QString localDatedText(std::string_view datedText);
+QString localDatedText(mm::CalendarDate date);
+// The birth date with its weekday. English writes the date as the birth boxes show it, leading
+// zeros and all ("Sunday 01/31/1960"); another language as above.
+QString localDatedText(mm::CalendarDate date, std::string_view asTheBoxesShowIt);
 
 // A date without weekday, "5/8/2001": "08.05.2001", always with the whole year.
-QString localDateText(std::string_view dateText);
+QString localDateText(mm::CalendarDate date);
 
 // A month of a year as a sentence names it, "February 2001": "Februar 2001", "febrero de 2001".
 QString localMonthAndYear(int month, int year);
 
-// A whole number grouped as the engine groups it, "-1,446,335,997": "-1.446.335.997".
-QString localNumberText(std::string_view groupedText);
+// A whole number grouped as mm::GroupedWholeText groups it, "-1,446,335,997": "-1.446.335.997".
+// Rounded to whole as that rounds, halves away from zero.
+QString localNumberText(double value);
 
 // A count in a sentence, in English as the words have always written it: whole numbers bare
 // ("1234"), fractions to two places at most ("0.4"). In another language grouped and with the

@@ -25,16 +25,9 @@ std::int64_t CivilDays(std::int64_t year, std::int64_t month, std::int64_t day) 
     return era * 146097 + dayOfEra - 719468;
 }
 
-std::string Grouped(std::int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text = value < 0 ? "-" : "";
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0) {
-            text.push_back(',');
-        }
-        text.push_back(digits[k]);
-    }
-    return text;
+// A count of this size, exactly: a double holds every whole number up to 2^53.
+double Exact(std::int64_t value) {
+    return static_cast<double>(value);
 }
 
 TEST(RunningCountersLongRun, TenMillionTicksFromARealPredictionStayExact) {
@@ -65,22 +58,22 @@ TEST(RunningCountersLongRun, TenMillionTicksFromARealPredictionStayExact) {
     c.StartHeartAndBreath(p);
     c.StartSeconds(p);
 
-    // The display texts are checked every thousandth tick and at every tick where a "left"
-    // counter is near zero, where its text changes sign and length.
+    // The values shown are checked every thousandth tick and at every tick where a "left"
+    // counter is near zero, where it changes sign.
     int failures = 0;
     for (std::int64_t n = 1; n <= kTicks && failures < 5; ++n) {
         const CounterPair heart = c.TickHeart();
         const CounterPair breath = c.TickBreath();
-        const std::string seconds = c.TickSeconds();
+        const double seconds = c.TickSeconds();
         const auto nearZero = [n](std::int64_t start) {
             return start - n > -1000 && start - n < 1000;
         };
         if (n % 1000 != 0 && !nearZero(beatsLeft) && !nearZero(breathsLeft) && !nearZero(secLeft)) {
             continue;
         }
-        if (heart.had != Grouped(beatsHad + n) || heart.left != Grouped(beatsLeft - n) ||
-            breath.had != Grouped(breathsHad + n) || breath.left != Grouped(breathsLeft - n) ||
-            seconds != Grouped(secLeft - n)) {
+        if (heart.had != Exact(beatsHad + n) || heart.left != Exact(beatsLeft - n) ||
+            breath.had != Exact(breathsHad + n) || breath.left != Exact(breathsLeft - n) ||
+            seconds != Exact(secLeft - n)) {
             ADD_FAILURE() << "tick " << n << ": " << heart.had << " " << heart.left << " "
                           << breath.had << " " << breath.left << " " << seconds;
             ++failures;

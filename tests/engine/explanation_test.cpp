@@ -13,6 +13,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
+#include "engine/questions.h"
 #include "prediction_tables.h"
 
 namespace mm {
@@ -31,13 +32,74 @@ Span Added(const Explanation& e) {
     return sum;
 }
 
-// The sum must be the span PredictDeathday works with, exactly, fractions of a day included; with
-// the rounding it gives whole days; and the whole span leads from the birth date to the deathday.
+// The questionnaire's table of amounts, written out here as a person would read it, apart from
+// the engine's rows: the span the answers give.
+Span TableSpan(const Answers& a) {
+    Span s = a.Sex == 0 ? Span{73, 3, 12} : Span{79, 6, 22};
+    const double exerciseYears[] = {-2, -1, 0, 1, 2, 3};
+    if (a.Exercise >= 0 && a.Exercise <= 5) {
+        s.years += exerciseYears[a.Exercise];
+    }
+    s.months += a.Overweight ? -6 : 0;
+    if (a.HeartAttack) {
+        s.years -= 2;
+        s.months -= 1;
+    }
+    s.months += (a.Vege ? 4 : 0) + (a.Meat ? -2 : 0) + (a.Poultry ? 4 : 0) + (a.JunkFood ? -7 : 0) +
+                (a.Vitamins ? 3 : 0) + (a.Coffee ? -2 : 0) + (a.Fish ? 5 : 0);
+    s.months -= a.Stress;
+    s.days -= 2 * ReadLeadingNumber(a.Drinks);
+    if (a.Smoke == 1) {
+        s.months -= 5;
+    } else if (a.Smoke == 2) {
+        s.months -= 4;
+    } else if (a.Smoke == 3) {
+        s.months -= 7;
+    } else if (a.Smoke == 4) {
+        s.years -= 1;
+    }
+    s.years -= a.Drugs ? 1 : 0;
+    if (a.Coke) {
+        s.years -= 2;
+    } else if (a.MJ) {
+        s.years -= 1;
+    } else if (a.Acid) {
+        s.months -= 6;
+    } else if (a.Weed) {
+        s.months -= 3;
+    } else if (a.Ecstasy) {
+        s.months -= 4;
+    } else if (a.Heroin) {
+        s.years -= 1;
+    }
+    s.years += a.Personality == 0 ? 4 : a.Personality == 2 ? -1 : 0;
+    if (a.Sleep >= 10) {
+        s.years += 1;
+    } else if (a.Sleep > 5) {
+        s.months += 6;
+    } else {
+        s.months -= 6;
+    }
+    if (a.Pet) {
+        s += Span{2, 6, 3};
+    }
+    s.years -= 2 * ((a.Diabetes ? 1 : 0) + (a.HeartDisease ? 1 : 0) + (a.Cancer ? 1 : 0));
+    return s;
+}
+
+// The listed amounts add up to the table's span, fractions of a day included; with the rounding
+// they give whole days; and the whole span leads from the birth date to the deathday.
 void ExpectAmountsAddUpToTheSpan(const Answers& a, CalendarDate today) {
     const Prediction p = PredictDeathday(a, today);
     const Explanation e = ExplainDeathday(a, today);
+    const Span table = TableSpan(a);
     EXPECT_EQ(e.prediction.DeathdayText, p.DeathdayText);
-    EXPECT_EQ(Added(e), p.span);
+    EXPECT_EQ(Added(e).years, table.years);
+    EXPECT_EQ(Added(e).months, table.months);
+    EXPECT_NEAR(Added(e).days, table.days, 1e-9);
+    EXPECT_EQ(p.span.years, table.years);
+    EXPECT_EQ(p.span.months, table.months);
+    EXPECT_NEAR(p.span.days, table.days, 1e-9);
     EXPECT_EQ(p.span.days + e.rounding, std::round(p.span.days));
     const Span whole = e.wholeSpan;
     auto reached = AddCalendarYears(*ParseDateText(p.DOB), static_cast<std::int64_t>(whole.years));
@@ -131,27 +193,23 @@ void ExpectChangesAreTheBestCalculateGives(const Answers& a, CalendarDate today)
             EXPECT_GE(e.changes[i - 1].daysGained, change.daysGained);
         }
     }
-    struct Range {
-        Question question;
-        int first, last;
-    };
-    const Range ranges[] = {
-        {Question::Exercise, 0, 5}, {Question::Weight, 0, 1},  {Question::Vege, 0, 1},
-        {Question::Meat, 0, 1},     {Question::Poultry, 0, 1}, {Question::JunkFood, 0, 1},
-        {Question::Vitamins, 0, 1}, {Question::Coffee, 0, 1},  {Question::Fish, 0, 1},
-        {Question::Stress, 0, 10},  {Question::Drinks, 0, 0},  {Question::Personality, 0, 2},
-        {Question::Sleep, 0, 12},   {Question::Pet, 0, 1},
-    };
-    for (const Range& range : ranges) {
+    // Every answer the question's row lets a person take, each set here apart from the row.
+    for (const QuestionRow& row : kQuestions) {
+        if (!row.change) {
+            continue;
+        }
         double listed = 0;
         for (const Change& change : e.changes) {
-            listed = change.question == range.question ? change.daysGained : listed;
+            listed = change.question == row.question ? change.daysGained : listed;
         }
+        const int from = static_cast<int>(row.answer(a));
         double best = 0;
-        for (int value = range.first; value <= range.last; ++value) {
-            best = std::max(best, gainOf(range.question, value));
+        for (int value = row.first; value <= row.last; ++value) {
+            if (!row.mayBecome || row.mayBecome(from, value)) {
+                best = std::max(best, gainOf(row.question, value));
+            }
         }
-        EXPECT_EQ(listed, best) << "question " << static_cast<int>(range.question);
+        EXPECT_EQ(listed, best) << "question " << static_cast<int>(row.question);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculation.h"
 #include "engine/explanation.h"
 #include "engine/prediction.h"
 #include "prediction_tables.h"
@@ -70,14 +71,16 @@ TEST(WeekBoxOf, TwentyNinthOfFebruaryBirthdays) {
     EXPECT_EQ(WeekBoxOf(birth, {2004, 2, 29}), (WeekBox{4, 0}));
 }
 
-// The edges of a life that reaches the picture, with today's box and the deathday's box worked
-// out by hand from the birthdays.
+// The edges of a life that reaches the picture, with the deathday, the days and weeks, today's box
+// and the deathday's box worked out by hand from the birthdays.
 TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
     struct Row {
         const char* name;
         std::function<void(Answers&)> answer;
         WeekBox thisWeek;
         WeekBox lastWeek;
+        CalendarDate deathday;
+        std::int64_t daysLived, daysLeft, weeksLived, weeksLeft;
     };
     const auto bornOn = [](const char* m, const char* d, const char* y) {
         return [=](Answers& a) {
@@ -87,12 +90,55 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
         };
     };
     const std::vector<Row> rows = {
-        {"the untouched questionnaire", [](Answers&) {}, {1, 18}, {72, 40}},
-        {"born today", bornOn("05", "08", "2001"), {0, 0}, {72, 41}},
-        {"born on 29 February", bornOn("02", "29", "2000"), {1, 9}, {72, 40}},
+        {"the untouched questionnaire",
+         [](Answers&) {},
+         {1, 18},
+         {72, 40},
+         {2072, 10, 13},
+         493,
+         26091,
+         70,
+         3727},
+        // 5/8/2074 - 3 months + 12 days.
+        {"born today",
+         bornOn("05", "08", "2001"),
+         {0, 0},
+         {72, 41},
+         {2074, 2, 20},
+         0,
+         26586,
+         0,
+         3798},
+        // 29 February + 73 years is 28 February 2073; - 3 months, + 12 days.
+        {"born on 29 February",
+         bornOn("02", "29", "2000"),
+         {1, 9},
+         {72, 40},
+         {2072, 12, 10},
+         434,
+         26149,
+         62,
+         3735},
         // 7/28/1928 + 73 years - 3 months + 12 days is 5/10/2001, two days on, in this week.
-        {"a deathday in the current week", bornOn("07", "28", "1928"), {72, 40}, {72, 40}},
-        {"the youngest birth year the list offers", bornOn("01", "01", "2001"), {0, 18}, {72, 40}},
+        {"a deathday in the current week",
+         bornOn("07", "28", "1928"),
+         {72, 40},
+         {72, 40},
+         {2001, 5, 10},
+         26582,
+         2,
+         3797,
+         0},
+        {"the youngest birth year the list offers",
+         bornOn("01", "01", "2001"),
+         {0, 18},
+         {72, 40},
+         {2073, 10, 13},
+         127,
+         26456,
+         18,
+         3779},
+        // 79 years 6 months 22 days, + 3 + 4 + 1 + 2 years, + 6 months and 3 days for the pet.
         {"the oldest birth year the list offers, with a life that reaches today",
          [](Answers& a) {
              a.BirthYear = "1920";
@@ -103,24 +149,24 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
              a.Pet = true;
          },
          {81, 18},
-         {90, 3}},
+         {90, 3},
+         {2010, 1, 26},
+         29713,
+         3185,
+         4244,
+         455},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Answers a;
         row.answer(a);
-        const Prediction p = PredictDeathday(a, kToday);
-        const LifeWeeks w = WeeksOfLife(a, kToday);
-        EXPECT_EQ(w.daysLived, p.DaysLived);
-        EXPECT_EQ(w.daysLeft, p.DaysLeft);
-        EXPECT_EQ(ShortDateText(w.deathday), p.DOD);
-        EXPECT_EQ(w.deathdayText, p.DeathdayText);
-        // Whole weeks, rounded down.
-        EXPECT_LE(w.weeksLived * 7, w.daysLived);
-        EXPECT_GT(w.weeksLived * 7 + 7, w.daysLived);
-        EXPECT_LE(w.weeksLeft * 7, w.daysLeft);
-        EXPECT_GT(w.weeksLeft * 7 + 7, w.daysLeft);
-        EXPECT_EQ(w.hoursLeft * 3600, p.SecLeft);
+        const LifeWeeks w = Calculation(a, kToday).weeks();
+        EXPECT_EQ(w.deathday, row.deathday);
+        EXPECT_EQ(w.daysLived, row.daysLived);
+        EXPECT_EQ(w.daysLeft, row.daysLeft);
+        EXPECT_EQ(w.weeksLived, row.weeksLived);
+        EXPECT_EQ(w.weeksLeft, row.weeksLeft);
+        EXPECT_EQ(w.hoursLeft, row.daysLeft * 24);
         EXPECT_EQ(Plus(kToday, w.timeLeft), w.deathday);
         ASSERT_TRUE(w.thisWeek);
         EXPECT_EQ(*w.thisWeek, row.thisWeek);
@@ -138,7 +184,7 @@ TEST(WeeksOfLife, AgreeWithTheResultsPageAtTheEdges) {
 }
 
 TEST(WeeksOfLife, BornTodayHasLivedNothing) {
-    const LifeWeeks w = WeeksOfLife(BornOn("05", "08", "2001"), kToday);
+    const LifeWeeks w = Calculation(BornOn("05", "08", "2001"), kToday).weeks();
     EXPECT_EQ(w.daysLived, 0);
     EXPECT_EQ(w.weeksLived, 0);
     EXPECT_EQ(w.boxesOf(WeekKind::Lived), 0);
@@ -146,23 +192,26 @@ TEST(WeeksOfLife, BornTodayHasLivedNothing) {
 }
 
 TEST(WeeksOfLife, ADeathdayInThisWeekLeavesNoWeekLeft) {
-    const LifeWeeks w = WeeksOfLife(BornOn("07", "28", "1928"), kToday);
+    const LifeWeeks w = Calculation(BornOn("07", "28", "1928"), kToday).weeks();
     EXPECT_EQ(w.daysLeft, 2);
     EXPECT_EQ(w.weeksLeft, 0);
     EXPECT_EQ(w.hoursLeft, 48);
     EXPECT_EQ(w.timeLeft, (Span{0, 0, 2}));
     EXPECT_EQ(w.boxesOf(WeekKind::Left), 0);
-    EXPECT_EQ(w.kindOf({72, 41}), w.best ? WeekKind::Extra : WeekKind::None);
+    // Optimism would add four years, so the week after the deathday's is the best change's.
+    ASSERT_TRUE(w.best);
+    EXPECT_EQ(w.best->change.question, Question::Personality);
+    EXPECT_EQ(w.kindOf({72, 41}), WeekKind::Extra);
 }
 
 // The extra weeks are those of the change that "Why This Day?" lists first.
 TEST(WeeksOfLife, TheBestChangeIsWhyThisDaysFirst) {
     const Answers a = BornOn("01", "01", "2000");
     const Explanation e = ExplainDeathday(a, kToday);
-    const LifeWeeks w = WeeksOfLife(a, kToday);
+    const LifeWeeks w = Calculation(a, kToday).weeks();
     ASSERT_TRUE(w.best);
     EXPECT_EQ(w.best->change.question, Question::Personality);
-    EXPECT_EQ(PersonalityList().at(static_cast<std::size_t>(w.best->change.to)), "Optimistic");
+    EXPECT_EQ(w.best->change.to, 0);  // "Optimistic"
     EXPECT_EQ(w.best->change.daysGained, 1461);
     EXPECT_EQ(std::string(WeekdayName(w.best->deathday)) + " " + ShortDateText(w.best->deathday),
               e.changes.front().then.DeathdayText);
@@ -181,15 +230,15 @@ TEST(WeeksOfLife, NoExtraWeeksWhenEveryAnswerIsAtItsBest) {
     a.Sleep = 10;
     a.Pet = true;
     a.Vege = a.Poultry = a.Vitamins = a.Fish = true;
-    const LifeWeeks w = WeeksOfLife(a, kToday);
+    const LifeWeeks w = Calculation(a, kToday).weeks();
     EXPECT_FALSE(w.best);
     EXPECT_EQ(w.boxesOf(WeekKind::Extra), 0);
     EXPECT_EQ(w.rows(), w.lastWeek.year + 1);
 }
 
 TEST(WeeksOfLife, RefusesWhatCalculateRefuses) {
-    EXPECT_THROW(WeeksOfLife(BornOn("02", "31", "2000"), kToday), UnreadableAnswer);
-    EXPECT_THROW(WeeksOfLife(BornOn("01", "01", "1920"), kToday), std::invalid_argument);
+    EXPECT_THROW(Calculation(BornOn("02", "31", "2000"), kToday).weeks(), UnreadableAnswer);
+    EXPECT_THROW(Calculation(BornOn("01", "01", "1920"), kToday).weeks(), std::invalid_argument);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/app_info.h"
 #include "engine/numbers.h"
+#include "engine/questions.h"
 #include "prediction_tables.h"
 
 namespace mm {
@@ -132,77 +135,92 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
         const char* name;
         std::function<void(Answers&)> answer;
         AnswerField field;
-        std::string saying;
+        Unreadability reason;
+        const char* quoted;  // the box's text as a message quotes it; nullptr for none checked
+        CalendarDate missingDay = {};
     };
     const Row rows[] = {
         {"an empty month", [](Answers& a) { a.BirthMonth = ""; }, AnswerField::BirthMonth,
-         "month of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"month 13", [](Answers& a) { a.BirthMonth = "13"; }, AnswerField::BirthMonth,
-         "\"13\" is not a month"},
+         Unreadability::NotReadable, "13"},
         {"month 00", [](Answers& a) { a.BirthMonth = "00"; }, AnswerField::BirthMonth,
-         "\"00\" is not a month"},
+         Unreadability::NotReadable, "00"},
         {"a month in words", [](Answers& a) { a.BirthMonth = "Jan"; }, AnswerField::BirthMonth,
-         "\"Jan\" is not a month"},
+         Unreadability::NotReadable, "Jan"},
         {"a month that is not UTF-8", [](Answers& a) { a.BirthMonth = "\xff"; },
-         AnswerField::BirthMonth, "is not a month"},
+         AnswerField::BirthMonth, Unreadability::NotReadable, nullptr},
         {"an empty day", [](Answers& a) { a.BirthDay = ""; }, AnswerField::BirthDay,
-         "day of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"day 32", [](Answers& a) { a.BirthDay = "32"; }, AnswerField::BirthDay,
-         "\"32\" is not a day"},
+         Unreadability::NotReadable, "32"},
         {"a blank after the day", [](Answers& a) { a.BirthDay = "5 "; }, AnswerField::BirthDay,
-         "\"5 \" is not a day"},
+         Unreadability::NotReadable, "5 "},
         {"31 February",
          [](Answers& a) {
              a.BirthMonth = "02";
              a.BirthDay = "31";
              a.BirthYear = "1960";
          },
-         AnswerField::BirthDay, "\"31\" does not exist in February 1960"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "31",
+         {1960, 2, 0}},
         {"29 February of a common year",
          [](Answers& a) {
              a.BirthMonth = "02";
              a.BirthDay = "29";
              a.BirthYear = "1961";
          },
-         AnswerField::BirthDay, "\"29\" does not exist in February 1961"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "29",
+         {1961, 2, 0}},
         {"31 April",
          [](Answers& a) {
              a.BirthMonth = "04";
              a.BirthDay = "31";
          },
-         AnswerField::BirthDay, "does not exist in April 2000"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         nullptr,
+         {2000, 4, 0}},
         {"three significant digits of month", [](Answers& a) { a.BirthMonth = "101"; },
-         AnswerField::BirthMonth, "\"101\" is not a month"},
+         AnswerField::BirthMonth, Unreadability::NotReadable, "101"},
         {"31 February typed with more zeros",
          [](Answers& a) {
              a.BirthMonth = "002";
              a.BirthDay = "0031";
              a.BirthYear = "01960";
          },
-         AnswerField::BirthDay, "\"0031\" does not exist in February 1960"},
+         AnswerField::BirthDay,
+         Unreadability::NoSuchDay,
+         "0031",
+         {1960, 2, 0}},
         {"a letter in the year", [](Answers& a) { a.BirthYear = "19a0"; }, AnswerField::BirthYear,
-         "The year of birth \"19a0\" is not a year. Please choose a year from the list or type "
-         "four digits."},
+         Unreadability::NotReadable, "19a0"},
         {"a two-digit year", [](Answers& a) { a.BirthYear = "60"; }, AnswerField::BirthYear,
-         "\"60\" is not a year"},
+         Unreadability::NotReadable, "60"},
         {"an empty year", [](Answers& a) { a.BirthYear = ""; }, AnswerField::BirthYear,
-         "year of birth is empty"},
+         Unreadability::Empty, nullptr},
         {"a year before the calendar", [](Answers& a) { a.BirthYear = "0099"; },
-         AnswerField::BirthYear, "\"0099\" is too long ago"},
+         AnswerField::BirthYear, Unreadability::TooEarly, "0099"},
         {"a year of five significant digits", [](Answers& a) { a.BirthYear = "019600"; },
-         AnswerField::BirthYear, "\"019600\" is not a year"},
+         AnswerField::BirthYear, Unreadability::NotReadable, "019600"},
         {"a year whose deathday is past 9999", [](Answers& a) { a.BirthYear = "9950"; },
-         AnswerField::BirthYear, "outside the years 100 to 9999"},
-        {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, "Male or Female"},
-        {"a sex past the list", [](Answers& a) { a.Sex = 2; }, AnswerField::Sex, "Male or Female"},
+         AnswerField::BirthYear, Unreadability::OutsideCalendar, nullptr},
+        {"no sex chosen", [](Answers& a) { a.Sex = -1; }, AnswerField::Sex, Unreadability::NoSex,
+         nullptr},
+        {"a sex past the list", [](Answers& a) { a.Sex = 2; }, AnswerField::Sex,
+         Unreadability::NoSex, nullptr},
         {"drinks that add ten million years", [](Answers& a) { a.Drinks = "-2000000000"; },
-         AnswerField::Drinks, "\"-2000000000\" is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, "-2000000000"},
         {"drinks that take ten million years", [](Answers& a) { a.Drinks = "2000000000"; },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
         {"drinks of 1e18", [](Answers& a) { a.Drinks = "1000000000000000000"; },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
         {"drinks too large for a double", [](Answers& a) { a.Drinks = std::string(400, '9'); },
-         AnswerField::Drinks, "is too large"},
+         AnswerField::Drinks, Unreadability::TooManyDrinks, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -213,7 +231,14 @@ TEST(PredictDeathday, NamesTheAnswerThatCannotBeRead) {
             ADD_FAILURE() << "no UnreadableAnswer";
         } catch (const UnreadableAnswer& e) {
             EXPECT_EQ(e.field(), row.field);
-            EXPECT_NE(std::string(e.what()).find(row.saying), std::string::npos) << e.what();
+            EXPECT_EQ(e.reason(), row.reason);
+            if (row.quoted) {
+                EXPECT_EQ(e.answer(), row.quoted);
+            }
+            if (row.reason == Unreadability::NoSuchDay) {
+                EXPECT_EQ(e.missingDay().year, row.missingDay.year);
+                EXPECT_EQ(e.missingDay().month, row.missingDay.month);
+            }
         }
     }
 }
@@ -226,7 +251,7 @@ TEST(PredictDeathday, AMessageQuotesOnlyTheStartOfAVeryLongAnswer) {
         FAIL() << "no UnreadableAnswer";
     } catch (const UnreadableAnswer& e) {
         EXPECT_EQ(e.field(), AnswerField::BirthYear);
-        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+        EXPECT_EQ(e.answer(), "777777777777777777777777...");
     }
 }
 
@@ -241,19 +266,86 @@ TEST(PredictDeathday, DrinksAreNotBlamedForAYearTheCalendarCannotHold) {
         PredictDeathday(a, kToday);
         FAIL() << "no UnreadableAnswer";
     } catch (const UnreadableAnswer& e) {
-        EXPECT_EQ(e.field(), AnswerField::BirthYear) << e.what();
+        EXPECT_EQ(e.field(), AnswerField::BirthYear);
+        EXPECT_EQ(e.reason(), Unreadability::OutsideCalendar);
     }
 }
 
 // The calculation works on list positions, so an entry out of place moves every answer after it.
-TEST(ChoiceLists, EntriesSitAtThePositionsTheCalculationReads) {
-    EXPECT_EQ(SexList(), (std::vector<std::string>{"Male", "Female"}));
-    EXPECT_EQ(ExerciseList(), (std::vector<std::string>{"Never", "1 Time", "2 Times", "3 Times",
-                                                        "4 Times", "5 or more Times"}));
-    EXPECT_EQ(SmokeList(), (std::vector<std::string>{"None", "Second-hand smoke", "Used to smoke",
-                                                     "Moderate smoker", "Heavy smoker"}));
-    EXPECT_EQ(PersonalityList(), (std::vector<std::string>{"Optimistic", "None", "Pessimistic"}));
+// The amounts are the questionnaire's own table, entry by entry.
+TEST(Questions, EachListPositionMovesWhatItsEntryMoves) {
+    struct Row {
+        const char* entry;
+        Question question;
+        int position;
+        Span moves;
+    };
+    const Row rows[] = {
+        {"Male", Question::Sex, 0, {73, 3, 12}},
+        {"Female", Question::Sex, 1, {79, 6, 22}},
+        {"Never", Question::Exercise, 0, {-2, 0, 0}},
+        {"1 Time", Question::Exercise, 1, {-1, 0, 0}},
+        {"2 Times", Question::Exercise, 2, {0, 0, 0}},
+        {"3 Times", Question::Exercise, 3, {1, 0, 0}},
+        {"4 Times", Question::Exercise, 4, {2, 0, 0}},
+        {"5 or more Times", Question::Exercise, 5, {3, 0, 0}},
+        {"None", Question::Smoke, 0, {0, 0, 0}},
+        {"Second-hand smoke", Question::Smoke, 1, {0, -5, 0}},
+        {"Used to smoke", Question::Smoke, 2, {0, -4, 0}},
+        {"Moderate smoker", Question::Smoke, 3, {0, -7, 0}},
+        {"Heavy smoker", Question::Smoke, 4, {-1, 0, 0}},
+        {"Optimistic", Question::Personality, 0, {4, 0, 0}},
+        {"None", Question::Personality, 1, {0, 0, 0}},
+        {"Pessimistic", Question::Personality, 2, {-1, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        EXPECT_EQ(AmountOf(RowOf(row.question), row.position), row.moves);
+    }
+    for (const Question list :
+         {Question::Sex, Question::Exercise, Question::Smoke, Question::Personality}) {
+        const auto entries = std::count_if(std::begin(rows), std::end(rows),
+                                           [list](const Row& row) { return row.question == list; });
+        EXPECT_EQ(RowOf(list).bands.size(), static_cast<std::size_t>(entries))
+            << "question " << static_cast<int>(list);
+        // Nothing chosen, or a typed text, moves nothing.
+        EXPECT_EQ(AmountOf(RowOf(list), -1), Span{});
+    }
+}
 
+// A row left half-filled: an answer not read, a change that goes nowhere, bands that overlap or
+// leave an offered answer without an amount.
+TEST(Questions, EveryRowIsComplete) {
+    for (const QuestionRow& row : kQuestions) {
+        SCOPED_TRACE("question " + std::to_string(static_cast<int>(row.question)));
+        ASSERT_NE(row.answer, nullptr);
+        EXPECT_NE(row.bands.empty(), row.perUnit == Span{}) << "bands or a unit, not both";
+        for (std::size_t i = 1; i < row.bands.size(); ++i) {
+            EXPECT_LT(row.bands[i - 1].last, row.bands[i].first);
+        }
+        if (!row.change) {
+            continue;
+        }
+        EXPECT_LE(row.first, row.last);
+        for (int value = row.first; value <= row.last && !row.bands.empty(); ++value) {
+            EXPECT_GE(BandOf(row, value), 0) << "offered answer " << value << " moves nothing";
+        }
+        Answers changed = BornOn("01", "01", "2000");
+        changed.Drinks = "4";
+        for (int value = row.first; value <= row.last; ++value) {
+            row.change(changed, value);
+            EXPECT_EQ(row.answer(changed), value);
+        }
+    }
+    // Never offered: what a person cannot change from now on.
+    for (const Question past :
+         {Question::Sex, Question::HeartAttack, Question::Drugs, Question::FirstDrug,
+          Question::Diabetes, Question::HeartDisease, Question::Cancer}) {
+        EXPECT_EQ(RowOf(past).change, nullptr) << "question " << static_cast<int>(past);
+    }
+}
+
+TEST(ChoiceLists, TheBirthBoxesListEveryMonthDayAndYear) {
     ASSERT_EQ(MonthList().size(), 12u);
     EXPECT_EQ(MonthList().front(), "01");
     EXPECT_EQ(MonthList().back(), "12");

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The engine's dates and numbers as each language shows them: English exactly as the engine
-// writes them, every other language as its locale does, and texts that are not figures untouched.
+// writes them, every other language as its locale does.
 #include <QTranslator>
 #include <QtTest>
+#include <limits>
 
 #include "platform/language.h"
 #include "platform/local_texts.h"
@@ -85,12 +86,12 @@ private slots:
         QFETCH(QString, fraction);
         QFETCH(QString, fourDigits);
         platform::setTextLocale(QLocale(locale));
-        QCOMPARE(platform::localDatedText("Thursday 10/13/2072"), dated);
-        QCOMPARE(platform::localDateText("5/8/2001"), date);
-        QCOMPARE(platform::localNumberText("-1,446,335,997"), number);
+        QCOMPARE(platform::localDatedText({2072, 10, 13}), dated);
+        QCOMPARE(platform::localDateText({2001, 5, 8}), date);
+        QCOMPARE(platform::localNumberText(-1'446'335'997), number);
         QCOMPARE(platform::localCount(12345), count);
         QCOMPARE(platform::localCount(0.4), fraction);
-        QCOMPARE(platform::localNumberText("1,000"), fourDigits);
+        QCOMPARE(platform::localNumberText(1000), fourDigits);
     }
 
     // As the program's own translation names a month of a year: in some languages with a word
@@ -133,41 +134,42 @@ private slots:
     }
 
     // The calendar's first and last years, and the counters' smallest and largest figures.
-    void readsTheEnginesWholeRange() {
+    void writesTheEnginesWholeRange() {
         platform::setTextLocale(QLocale(QStringLiteral("de_DE")));
-        QCOMPARE(platform::localDatedText("Friday 1/1/0100"), "Freitag, 1. Januar 0100");
-        QCOMPARE(platform::localDatedText("Friday 12/31/9999"), "Freitag, 31. Dezember 9999");
-        QCOMPARE(platform::localDateText("01/31/1960"), "31.01.1960");
-        QCOMPARE(platform::localDateText("1/1/0100"), "01.01.0100");
-        QCOMPARE(platform::localNumberText("0"), "0");
-        QCOMPARE(platform::localNumberText("-1"), "-1");
-        QCOMPARE(platform::localNumberText("999"), "999");
-        QCOMPARE(platform::localNumberText("86,400,000,000,000,000"), "86.400.000.000.000.000");
+        QCOMPARE(platform::localDatedText({100, 1, 1}), "Freitag, 1. Januar 0100");
+        QCOMPARE(platform::localDatedText({9999, 12, 31}), "Freitag, 31. Dezember 9999");
+        QCOMPARE(platform::localDateText({1960, 1, 31}), "31.01.1960");
+        QCOMPARE(platform::localDateText({100, 1, 1}), "01.01.0100");
+        QCOMPARE(platform::localNumberText(0), "0");
+        QCOMPARE(platform::localNumberText(-1), "-1");
+        QCOMPARE(platform::localNumberText(999), "999");
+        QCOMPARE(platform::localNumberText(86'400'000'000'000'000), "86.400.000.000.000.000");
         QCOMPARE(platform::localCount(-3), "-3");
         QCOMPARE(platform::localCount(1.256), "1,26");
+        QCOMPARE(platform::localCount(-0.4), "-0,4");
     }
 
-    // Whatever the engine did not write as a figure stays for the window to word or show.
-    void passesOnWhatIsNotTheEnginesFigure_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("the seconds counter's first text") << "Calculating Second Left";
-        QTest::newRow("empty") << "";
-        QTest::newRow("a comma out of place") << "12,34";
-        QTest::newRow("a leading comma") << ",123";
-        QTest::newRow("ungrouped thousands") << "1234";
-        QTest::newRow("a fraction") << "1.5";
-        QTest::newRow("infinity") << "inf";
-        QTest::newRow("too large for any counter") << "9,999,999,999,999,999,999";
-        QTest::newRow("a day that does not exist") << "Friday 2/30/2001";
-        QTest::newRow("a date with a two-digit year") << "5/8/01";
-    }
-    void passesOnWhatIsNotTheEnginesFigure() {
-        QFETCH(QString, text);
+    // The birth date keeps its boxes' leading zeros in English, as the engine's text does; a
+    // translation writes it as any other date.
+    void writesTheBirthDateAsItsBoxesShowIt() {
+        QCOMPARE(platform::localDatedText({1960, 1, 31}, "01/31/1960"), "Sunday 01/31/1960");
         platform::setTextLocale(QLocale(QStringLiteral("de_DE")));
-        const std::string engine = text.toStdString();
-        QCOMPARE(platform::localNumberText(engine), text);
-        QCOMPARE(platform::localDatedText(engine), text);
-        QCOMPARE(platform::localDateText(engine), text);
+        QCOMPARE(platform::localDatedText({1960, 1, 31}, "01/31/1960"), "Sonntag, 31. Januar 1960");
+    }
+
+    // A number no counter reaches stays the engine's text in every language.
+    void writesWhatNoLocaleGroupsAsTheEngineDoes() {
+        platform::setTextLocale(QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(platform::localNumberText(std::numeric_limits<double>::infinity()), "inf");
+        QCOMPARE(platform::localNumberText(1e19), "10,000,000,000,000,000,000");
+    }
+
+    // Spanish groups every number of five digits or more, a fraction's whole part included.
+    void groupsSpanishFractionsAsWholeNumbers() {
+        platform::setTextLocale(QLocale(QStringLiteral("es_ES")));
+        QCOMPARE(platform::localCount(1'446'335.5), "1.446.335,5");
+        QCOMPARE(platform::localCount(1234.5), "1234,5");
+        QCOMPARE(platform::localCount(12345.25), "12.345,25");
     }
 };
 

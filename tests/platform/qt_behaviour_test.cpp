@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -237,6 +238,18 @@ private slots:
                 QVERIFY2(margins(10) > wide, c.name);
             }
         }
+    }
+
+    // Spanish writes four digits without a separator ("1000") and groups every longer number.
+    // Qt 6.4 applies the four-digit rule to the first group of every number, fractions included,
+    // so a number whose first group has one digit loses its first separator; platform/local_texts
+    // groups the digits itself.
+    void spanishGroupingDropsTheFirstSeparatorWhenTheFirstGroupHasOneDigit() {
+        const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+        QCOMPARE(spanish.toString(qint64{1000}), QStringLiteral("1000"));
+        QCOMPARE(spanish.toString(qint64{12345}), QStringLiteral("12.345"));
+        QCOMPARE(spanish.toString(qint64{1446335997}), QStringLiteral("1446.335.997"));
+        QCOMPARE(spanish.toString(1446335.5, 'f', 1), QStringLiteral("1446.335,5"));
     }
 };
 

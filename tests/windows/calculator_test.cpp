@@ -18,6 +18,7 @@
 
 #include "engine/numbers.h"
 #include "engine/prediction.h"
+#include "engine/questions.h"
 #include "main_window_test.h"
 #include "pdf_tools.h"
 #include "platform/controls.h"
@@ -36,8 +37,7 @@ enum class Leave { None, TabKey, Enter };
 
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Leave)
-
-Q_DECLARE_METATYPE(mm::Unreadability)
+Q_DECLARE_METATYPE(mm::Question)
 
 class CalculatorTest : public MainWindowTest {
     Q_OBJECT
@@ -560,9 +560,9 @@ private slots:
             QCOMPARE(state_->DOD, p.DOD);
             QCOMPARE(state_->LifeYears, mm::NumberText(p.span.years));
             QCOMPARE(state_->LifeMonths, mm::NumberText(p.span.months));
-        } catch (const mm::UnreadableAnswer& problem) {
+        } catch (const mm::UnreadableAnswer&) {
             QCOMPARE(fakes_->messages->shown.size(), messagesBefore + 1);
-            QCOMPARE(fakes_->messages->shown.back().text, platform::toQString(problem.what()));
+            QVERIFY(!fakes_->messages->shown.back().text.isEmpty());
         }
     }
 
@@ -825,48 +825,88 @@ private slots:
         QVERIFY(tabs()->isPageLocked(4));
     }
 
-    // The window words every answer the engine cannot read, in English exactly as the engine. The
-    // drinks box holds two digits, too few for a number of drinks the engine refuses.
-    void wordsEachUnreadableAnswerAsTheEngineDoes_data() {
+    // The window words every answer the engine cannot read from what the engine says is wrong.
+    // The drinks box holds two digits, too few for a number of drinks the engine refuses.
+    void wordsEachUnreadableAnswer_data() {
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("year");
         QTest::addColumn<int>("sex");
-        QTest::addColumn<mm::Unreadability>("reason");
-        using R = mm::Unreadability;
-        // clang-format off
-        QTest::newRow("no month")              << ""   << "01" << "2000" << 0  << R::Empty;
-        QTest::newRow("a month too large")     << "13" << "01" << "2000" << 0  << R::NotReadable;
-        QTest::newRow("no day")                << "01" << ""   << "2000" << 0  << R::Empty;
-        QTest::newRow("a day February lacks")  << "02" << "30" << "2001" << 0  << R::NoSuchDay;
-        QTest::newRow("a day of letters")      << "01" << "x"  << "2000" << 0  << R::NotReadable;
-        QTest::newRow("no year")               << "01" << "01" << ""     << 0  << R::Empty;
-        QTest::newRow("before the calendar")   << "01" << "01" << "0099" << 0  << R::TooEarly;
-        QTest::newRow("a year with a letter")  << "01" << "01" << "19a0" << 0  << R::NotReadable;
-        QTest::newRow("a deathday past 9999")  << "01" << "01" << "9990" << 0  << R::OutsideCalendar;
-        QTest::newRow("no sex")                << "01" << "01" << "2000" << -1 << R::NoSex;
-        QTest::newRow("a long year cut short")  << "01" << "01" << "19a0 and a great many more letters" << 0 << R::NotReadable;
-        // clang-format on
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, const char* month, const char* day, const char* year,
+                            int sex, const char* message) {
+            QTest::newRow(name) << month << day << year << sex << message;
+        };
+        row("no month", "", "01", "2000", 0,
+            "The month of birth is empty. Please choose a month from the list.");
+        row("a month too large", "13", "01", "2000", 0,
+            "The month of birth \"13\" is not a month. Please choose a month from the list, 01 "
+            "to 12.");
+        row("no day", "01", "", "2000", 0,
+            "The day of birth is empty. Please choose a day from the list.");
+        row("a day February lacks", "02", "30", "2001", 0,
+            "The day of birth \"30\" does not exist in February 2001. Please choose a day that "
+            "February 2001 has.");
+        row("a day of letters", "01", "x", "2000", 0,
+            "The day of birth \"x\" is not a day. Please choose a day from the list, 01 to 31.");
+        row("no year", "01", "01", "", 0,
+            "The year of birth is empty. Please choose a year from the list or type four digits.");
+        row("before the calendar", "01", "01", "0099", 0,
+            "The year of birth \"0099\" is too long ago for the calendar, which starts at the "
+            "year 100. Please choose a year from the list.");
+        row("a year with a letter", "01", "01", "19a0", 0,
+            "The year of birth \"19a0\" is not a year. Please choose a year from the list or "
+            "type four digits.");
+        row("a deathday past 9999", "01", "01", "9990", 0,
+            "With the year of birth \"9990\", the deathday falls outside the years 100 to 9999 "
+            "that the calendar holds. Please choose a year from the list.");
+        row("no sex", "01", "01", "2000", -1,
+            "No sex is chosen. Please choose Male or Female from the list.");
+        row("a long year cut short", "01", "01", "19a0 and a great many more letters", 0,
+            "The year of birth \"19a0 and a great many mo...\" is not a year. Please choose a "
+            "year from the list or type four digits.");
     }
-    void wordsEachUnreadableAnswerAsTheEngineDoes() {
+    void wordsEachUnreadableAnswer() {
         QFETCH(QString, month);
         QFETCH(QString, day);
         QFETCH(QString, year);
         QFETCH(int, sex);
-        QFETCH(mm::Unreadability, reason);
+        QFETCH(QString, message);
         control<platform::ChoiceBox>("cboMonth")->setEditText(month);
         control<platform::ChoiceBox>("cboDay")->setEditText(day);
         control<platform::ChoiceBox>("cboYear")->setEditText(year);
         choose("cboSex", sex);
         calculate();
         QCOMPARE(fakes_->messages->shown.size(), size_t{1});
-        try {
-            mm::PredictDeathday(window_->gatherAnswers(), kToday);
-            QFAIL("the engine read the answers");
-        } catch (const mm::UnreadableAnswer& problem) {
-            QCOMPARE(problem.reason(), reason);
-            QCOMPARE(fakes_->messages->shown[0].text, platform::toQString(problem.what()));
-        }
+        QCOMPARE(fakes_->messages->shown[0].text, message);
+    }
+
+    // Each list box offers exactly the answers the engine's row for its question moves: an entry
+    // more or less would shift every position after it.
+    void eachListOffersTheAnswersItsQuestionHas_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<mm::Question>("question");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("sex") << "cboSex" << mm::Question::Sex << "Male"
+                             << "Female";
+        QTest::newRow("exercise") << "cboExercise" << mm::Question::Exercise << "Never"
+                                  << "5 or more Times";
+        QTest::newRow("smoking") << "cboSmoke" << mm::Question::Smoke << "None"
+                                 << "Heavy smoker";
+        QTest::newRow("personality")
+            << "cboPersonality" << mm::Question::Personality << "Optimistic"
+            << "Pessimistic";
+    }
+    void eachListOffersTheAnswersItsQuestionHas() {
+        QFETCH(QString, box);
+        QFETCH(mm::Question, question);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        auto* list = control<platform::ChoiceBox>(qPrintable(box));
+        QCOMPARE(static_cast<std::size_t>(list->count()), mm::RowOf(question).bands.size());
+        QCOMPARE(list->itemText(0), first);
+        QCOMPARE(list->itemText(list->count() - 1), last);
     }
 };
 

@@ -101,10 +101,10 @@ inline void lookAtEveryWindow(const LookAtWindow& look) {
     PrintedResults results = bornIn2000();
     results.seconds = QCoreApplication::translate("frmCalculator", "Calculating Second Left");
     // The print copy copies the results page's texts, whose dates are the language's.
-    for (QString* date :
-         {&results.deathday, &results.smallBirthday, &results.today, &results.smallDeathday}) {
-        *date = platform::localDatedText(date->toStdString());
-    }
+    results.deathday = platform::localDatedText({2072, 10, 13});
+    results.smallBirthday = platform::localDatedText({2000, 1, 1}, "01/01/2000");
+    results.today = platform::localDatedText({2001, 5, 8});
+    results.smallDeathday = results.deathday;
     PrintResults(nullptr, results);
     for (frmPrint* copy : shownWindows<frmPrint>()) {
         QVERIFY(QTest::qWaitForWindowExposed(copy));

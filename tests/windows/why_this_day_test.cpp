@@ -67,22 +67,6 @@ private slots:
         QTRY_VERIFY(shownWindows<frmWhyThisDay>().isEmpty());
     }
 
-    void theItemSitsUnderPrintAndClashesWithNoOtherKey() {
-        auto* file = control<QMenu>("mnuFile");
-        const QList<QAction*> items = file->actions();
-        QCOMPARE(items.indexOf(why()), items.indexOf(control<QAction>("mnuPrint")) + 1);
-        QCOMPARE(why()->text(), QStringLiteral("&Why This Day?"));
-
-        QCOMPARE(keyClash(), QString());
-        QCOMPARE(why()->shortcut(), QKeySequence(Qt::Key_F3));
-    }
-
-    void disabledUntilACalculationAndItsKeyDoesNothing() {
-        QVERIFY(!why()->isEnabled());
-        QTest::keyClick(window_, Qt::Key_F3);
-        QVERIFY(shownWindows<frmWhyThisDay>().isEmpty());
-    }
-
     void opensByMenuOrKeyOnceAndShowsTheWorkedPrediction_data() {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("the menu item") << false;
@@ -301,39 +285,6 @@ private slots:
         QCOMPARE(window->findChildren<QObject*>().size(), objects);
         QCOMPARE(linesByTab(*window), lines);
         QCOMPARE(window->size(), size);
-    }
-
-    void answersCalculateRefusesNeverReachIt() {
-        calculate();
-        why()->trigger();
-        frmWhyThisDay* window = shown();
-        const QStringList before = linesByTab(*window);
-        auto* year = control<platform::ChoiceBox>("cboYear");
-        year->setEditText(QStringLiteral("19a0"));
-        calculate();
-        QCOMPARE(fakes_->messages->shown.size(), size_t{1});
-        QCOMPARE(linesByTab(*window), before);
-        QVERIFY(why()->isEnabled());
-    }
-
-    void startOverDisablesItAndLeavesAnOpenOneAsItWas() {
-        calculate();
-        why()->trigger();
-        frmWhyThisDay* window = shown();
-        const QStringList before = linesByTab(*window);
-        control<QAction>("mnuClear")->trigger();
-        QVERIFY(rebuiltMainWindow());
-        QVERIFY(!why()->isEnabled());
-        QVERIFY(!control<QAction>("mnuPrint")->isEnabled());
-        QCOMPARE(shown(), window);
-        QCOMPARE(linesByTab(*window), before);
-
-        window->close();
-        QTRY_VERIFY(shownWindows<frmWhyThisDay>().isEmpty());
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
-        QTest::keyClick(window_, Qt::Key_F3);
-        QVERIFY(shownWindows<frmWhyThisDay>().isEmpty());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/numbers.h"
 #include "platform/local_texts.h"
 #include "platform/texts.h"
+#include "windows/main/question_words.h"
 
 namespace words {
 namespace {
@@ -121,308 +122,6 @@ QString moved(const mm::Span& amount) {
     return sumText(amount);
 }
 
-// The answers' words as a sentence uses them, in the order of the engine's lists.
-const char* const kExercise[] = {
-    QT_TRANSLATE_NOOP("ExplanationWords", "never"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "once a week"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "twice a week"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "3 times a week"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "4 times a week"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "5 or more times a week"),
-};
-const char* const kSmoking[] = {
-    //: Exposure to cigarette smoke.
-    QT_TRANSLATE_NOOP("ExplanationWords", "none"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "second-hand smoke"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "used to smoke"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "moderate smoker"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "heavy smoker"),
-};
-const char* const kDrugs[] = {
-    QT_TRANSLATE_NOOP("ExplanationWords", "cocaine"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "marijuana"),
-    //: The drug LSD.
-    QT_TRANSLATE_NOOP("ExplanationWords", "acid"),
-    //: The drug cannabis, as a list of drugs beside "marijuana" names it.
-    QT_TRANSLATE_NOOP("ExplanationWords", "weed"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "ecstasy"),
-    QT_TRANSLATE_NOOP("ExplanationWords", "heroin"),
-};
-
-template <std::size_t N>
-QString entry(const char* const (&list)[N], double position, const char* disambiguation = nullptr) {
-    const auto at = static_cast<std::size_t>(position);
-    if (position < 0 || at >= N) {
-        //: An answer left empty.
-        return W::tr("not answered");
-    }
-    return QCoreApplication::translate("ExplanationWords", list[at], disambiguation);
-}
-
-QString personality(double position) {
-    if (position == 0) {
-        return W::tr("optimistic");
-    }
-    if (position == 1) {
-        //: A personality that is neither optimistic nor pessimistic.
-        return W::tr("none", "personality");
-    }
-    if (position == 2) {
-        return W::tr("pessimistic");
-    }
-    return W::tr("not answered");
-}
-
-int wholeHours(double value) {
-    return platform::formCount(value);
-}
-
-QString hours(double value) {
-    return platform::countForms(W::tr("%1 hour(s) a night", "", wholeHours(value)), value)
-        .arg(platform::localCount(value));
-}
-
-QString beers(double value) {
-    const QString sign = value < 0 ? kMinus : QString();
-    const double size = std::fabs(value);
-    if (size == 0.5) {
-        return sign + W::tr("half a beer a week");
-    }
-    if (size != std::trunc(size)) {
-        //: A fraction of beers, such as "0.8 beers a week".
-        return W::tr("%1 beers a week").arg(sign + platform::localCount(size));
-    }
-    return platform::countForms(W::tr("%1 beer(s) a week", "", platform::formCount(size)), size)
-        .arg(sign + platform::localCount(size));
-}
-
-// The box a diet question stands for, named as the page names it.
-QString dietBox(mm::Question question) {
-    switch (question) {
-        case mm::Question::Vege:
-            return QCoreApplication::translate("frmCalculator", "Fruits and Vegetables");
-        case mm::Question::Meat:
-            return QCoreApplication::translate("frmCalculator", "Beef / Pork");
-        case mm::Question::Poultry:
-            return QCoreApplication::translate("frmCalculator", "Poultry");
-        case mm::Question::JunkFood:
-            return QCoreApplication::translate("frmCalculator", "Junk Food");
-        case mm::Question::Vitamins:
-            return QCoreApplication::translate("frmCalculator", "Daily Vitamins");
-        case mm::Question::Coffee:
-            return QCoreApplication::translate("frmCalculator", "Coffee");
-        case mm::Question::Fish:
-            return QCoreApplication::translate("frmCalculator", "Fish");
-        case mm::Question::Sex:
-        case mm::Question::Exercise:
-        case mm::Question::Weight:
-        case mm::Question::HeartAttack:
-        case mm::Question::Stress:
-        case mm::Question::Drinks:
-        case mm::Question::Smoke:
-        case mm::Question::Drugs:
-        case mm::Question::FirstDrug:
-        case mm::Question::Personality:
-        case mm::Question::Sleep:
-        case mm::Question::Pet:
-        case mm::Question::Diabetes:
-        case mm::Question::HeartDisease:
-        case mm::Question::Cancer:
-            break;
-    }
-    return {};
-}
-
-// The question as a line names it, and the answer it had.
-QString questionName(mm::Question question) {
-    switch (question) {
-        case mm::Question::Sex:
-            return W::tr("Starting span");
-        case mm::Question::Exercise:
-            return W::tr("Exercise");
-        case mm::Question::Weight:
-            return W::tr("Weight");
-        case mm::Question::HeartAttack:
-            return W::tr("Heart attack before");
-        case mm::Question::Vege:
-        case mm::Question::Meat:
-        case mm::Question::Poultry:
-        case mm::Question::JunkFood:
-        case mm::Question::Vitamins:
-        case mm::Question::Coffee:
-        case mm::Question::Fish:
-            return W::tr("Diet");
-        case mm::Question::Stress:
-            //: The noun: how much stress the user has.
-            return W::tr("Stress");
-        case mm::Question::Drinks:
-            return W::tr("Drinks");
-        case mm::Question::Smoke:
-            return W::tr("Smoking");
-        case mm::Question::Drugs:
-            return W::tr("Ever used drugs");
-        case mm::Question::FirstDrug:
-            return W::tr("First drug checked");
-        case mm::Question::Personality:
-            return W::tr("Personality");
-        case mm::Question::Sleep:
-            return W::tr("Sleep");
-        case mm::Question::Pet:
-            return W::tr("Pet");
-        case mm::Question::Diabetes:
-        case mm::Question::HeartDisease:
-        case mm::Question::Cancer:
-            //: The illnesses that run in the user's family.
-            return W::tr("In the family");
-    }
-    return {};
-}
-
-// The question as a sentence names it, in the middle of a sentence: "a better answer to pet".
-QString questionInSentence(mm::Question question) {
-    switch (question) {
-        case mm::Question::Sex:
-            return W::tr("starting span", "inside a sentence");
-        case mm::Question::Exercise:
-            return W::tr("exercise", "inside a sentence");
-        case mm::Question::Weight:
-            return W::tr("weight", "inside a sentence");
-        case mm::Question::HeartAttack:
-            return W::tr("heart attack before", "inside a sentence");
-        case mm::Question::Vege:
-        case mm::Question::Meat:
-        case mm::Question::Poultry:
-        case mm::Question::JunkFood:
-        case mm::Question::Vitamins:
-        case mm::Question::Coffee:
-        case mm::Question::Fish:
-            return W::tr("diet", "inside a sentence");
-        case mm::Question::Stress:
-            return W::tr("stress", "inside a sentence");
-        case mm::Question::Drinks:
-            return W::tr("drinks", "inside a sentence");
-        case mm::Question::Smoke:
-            return W::tr("smoking", "inside a sentence");
-        case mm::Question::Drugs:
-            return W::tr("ever used drugs", "inside a sentence");
-        case mm::Question::FirstDrug:
-            return W::tr("first drug checked", "inside a sentence");
-        case mm::Question::Personality:
-            return W::tr("personality", "inside a sentence");
-        case mm::Question::Sleep:
-            return W::tr("sleep", "inside a sentence");
-        case mm::Question::Pet:
-            return W::tr("pet", "inside a sentence");
-        case mm::Question::Diabetes:
-        case mm::Question::HeartDisease:
-        case mm::Question::Cancer:
-            return W::tr("in the family", "inside a sentence");
-    }
-    return {};
-}
-
-QString answerText(mm::Question question, double answer) {
-    const bool yes = answer != 0;
-    switch (question) {
-        case mm::Question::Sex:
-            return answer == 0 ? W::tr("a man") : W::tr("a woman");
-        case mm::Question::Exercise:
-            return entry(kExercise, answer);
-        case mm::Question::Weight:
-            return yes ? W::tr("overweight") : W::tr("average");
-        case mm::Question::Vege:
-        case mm::Question::Meat:
-        case mm::Question::Poultry:
-        case mm::Question::JunkFood:
-        case mm::Question::Vitamins:
-        case mm::Question::Coffee:
-        case mm::Question::Fish:
-            //: %1 is a diet check box's caption, such as "Fish".
-            return yes ? W::tr("%1 checked").arg(dietBox(question))
-                       : W::tr("%1 not checked").arg(dietBox(question));
-        case mm::Question::Stress:
-            //: A stress level on the scale from 0 to 10.
-            return W::tr("%1 of 10").arg(platform::localCount(answer));
-        case mm::Question::Drinks:
-            return beers(answer);
-        case mm::Question::Smoke:
-            return entry(kSmoking, answer);
-        case mm::Question::FirstDrug:
-            return entry(kDrugs, answer);
-        case mm::Question::Personality:
-            return personality(answer);
-        case mm::Question::Sleep: {
-            const int n = wholeHours(answer);
-            const QString shown = platform::localCount(answer);
-            if (answer >= 10) {
-                return platform::countForms(W::tr("%1 hour(s) a night (10 or more)", "", n), answer)
-                    .arg(shown);
-            }
-            if (answer > 5) {
-                return platform::countForms(W::tr("%1 hour(s) a night (6 to 9)", "", n), answer)
-                    .arg(shown);
-            }
-            return platform::countForms(W::tr("%1 hour(s) a night (5 or fewer)", "", n), answer)
-                .arg(shown);
-        }
-        case mm::Question::HeartAttack:
-        case mm::Question::Drugs:
-        case mm::Question::Pet:
-            //: An answer to a yes-or-no question.
-            return yes ? W::tr("yes") : W::tr("no");
-        case mm::Question::Diabetes:
-            return W::tr("diabetes");
-        case mm::Question::HeartDisease:
-            return W::tr("heart disease");
-        case mm::Question::Cancer:
-            return W::tr("cancer");
-    }
-    return {};
-}
-
-//: A change of an answer, from %1 to %2. A right-to-left language points the arrow left.
-QString arrow(const QString& from, const QString& to) {
-    return W::tr("%1 \u2192 %2").arg(from, to);
-}
-
-// "0 → 10 hours a night": the unit once, after both values, where both have one.
-QString fromTo(const mm::Change& c) {
-    switch (c.question) {
-        case mm::Question::Stress:
-            return arrow(platform::localCount(c.from), answerText(c.question, c.to));
-        case mm::Question::Sleep:
-            return arrow(platform::localCount(c.from), hours(c.to));
-        case mm::Question::Drinks:
-            return arrow(
-                (c.from < 0 ? kMinus : QString()) + platform::localCount(std::fabs(c.from)),
-                beers(c.to));
-        case mm::Question::Vege:
-        case mm::Question::Meat:
-        case mm::Question::Poultry:
-        case mm::Question::JunkFood:
-        case mm::Question::Vitamins:
-        case mm::Question::Coffee:
-        case mm::Question::Fish:
-            //: Advice to check or uncheck a diet box; %1 is its caption, such as "Fish".
-            return c.to == 1 ? W::tr("check %1").arg(dietBox(c.question))
-                             : W::tr("uncheck %1").arg(dietBox(c.question));
-        case mm::Question::Sex:
-        case mm::Question::Exercise:
-        case mm::Question::Weight:
-        case mm::Question::HeartAttack:
-        case mm::Question::Smoke:
-        case mm::Question::Drugs:
-        case mm::Question::FirstDrug:
-        case mm::Question::Personality:
-        case mm::Question::Pet:
-        case mm::Question::Diabetes:
-        case mm::Question::HeartDisease:
-        case mm::Question::Cancer:
-            break;
-    }
-    return arrow(answerText(c.question, c.from), answerText(c.question, c.to));
-}
-
 //: A question and its answer: "Sleep: 8 hours a night".
 QString questionAndAnswer(const QString& question, const QString& answer) {
     return W::tr("%1: %2").arg(question, answer);
@@ -449,7 +148,7 @@ QString amountText(const mm::SpanLine& line) {
 QString ignoredDrugsCaption(const mm::Explanation& e) {
     QStringList names;
     for (const int drug : e.ignoredDrugs) {
-        names << entry(kDrugs, drug);
+        names << answerText(mm::Question::FirstDrug, drug);
     }
     //: %1 lists drugs, such as "acid and heroin".
     return W::tr("Also checked: %1").arg(joined(names));
@@ -490,7 +189,8 @@ QString spanText(const mm::Span& span) {
 }
 
 QString changeText(const mm::Change& change) {
-    return questionAndAnswer(questionName(change.question), fromTo(change));
+    return questionAndAnswer(questionName(change.question),
+                             changedAnswer(change.question, change.from, change.to));
 }
 
 QString laterText(const mm::Change& change) {
@@ -500,8 +200,8 @@ QString laterText(const mm::Change& change) {
     return platform::countForms(
                W::tr("%1, %2 day(s) later", "", platform::formCount(change.daysGained)),
                change.daysGained)
-        .arg(platform::localDatedText(change.then.DeathdayText),
-             platform::localNumberText(mm::GroupedWholeText(change.daysGained)));
+        .arg(platform::localDatedText(change.then.deathday),
+             platform::localNumberText(change.daysGained));
 }
 
 QString questionList(const std::vector<mm::Question>& questions) {

@@ -3,25 +3,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFont>
 #include <QShortcutEvent>
-#include <QTabBar>
 #include <QTimer>
-#include <algorithm>
-#include <array>
-#include <cmath>
 
-#include "engine/explanation.h"
-#include "engine/life_weeks.h"
-#include "engine/numbers.h"
-#include "engine/prediction.h"
-#include "platform/figures.h"
-#include "platform/local_texts.h"
+#include "engine/calculation.h"
 #include "platform/make_room.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/texts.h"
 #include "platform/window_helpers.h"
 #include "ui_frmCalculator.h"
 #include "windows/info/Dialog.h"
@@ -29,41 +18,6 @@
 #include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
-
-namespace {
-
-constexpr int kResultsPage = 4;
-
-// The entries of two of the engine's lists, marked here for translation: the lists show them in
-// the user's language, and the answers go on reading positions.
-struct ListWord {
-    const char* source;
-    const char* comment;
-};
-constexpr ListWord kExerciseWords[] = {
-    QT_TRANSLATE_NOOP3("frmCalculator", "Never", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "1 Time", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "2 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "3 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "4 Times", "how many times a week you exercise"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "5 or more Times", "how many times a week you exercise"),
-};
-constexpr ListWord kSmokeWords[] = {
-    QT_TRANSLATE_NOOP3("frmCalculator", "None", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Second-hand smoke", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Used to smoke", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Moderate smoker", "exposure to cigarette smoke"),
-    QT_TRANSLATE_NOOP3("frmCalculator", "Heavy smoker", "exposure to cigarette smoke"),
-};
-
-void showPair(QLabel* had, QLabel* left, const mm::CounterPair& shown) {
-    had->setText(platform::localNumberText(shown.had));
-    left->setText(platform::localNumberText(shown.left));
-    platform::figureChanged(had, platform::FigureChange::Tick);
-    platform::figureChanged(left, platform::FigureChange::Tick);
-}
-
-}  // namespace
 
 frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::frmCalculator>()), state_(state) {
@@ -144,58 +98,6 @@ QSize frmCalculator::shownPageSize() const {
     return ui_->SSTab1->currentWidget()->size();
 }
 
-void frmCalculator::nameForScreenReaders() {
-    using platform::nameFigure;
-    nameFigure(ui_->lblDOD, ui_->Label19_0, tr("Your predicted deathday and its weekday"));
-    nameFigure(ui_->lblsmallDOB, ui_->Label22,
-               tr("Your birthday, at the start of your personal timeline"));
-    //: The name a screen reader gives today's date on the timeline.
-    nameFigure(ui_->lblToday, tr("Today"), tr("Today, on your personal timeline"));
-    nameFigure(ui_->lblsmallDOD, ui_->Label23,
-               tr("Your deathday, at the end of your personal timeline"));
-    nameFigure(ui_->lblSeconds, ui_->Label26, tr("Counts down every second"));
-    nameFigure(ui_->lblChange1b, ui_->lblChange1a, tr("Counts up with every heart beat"));
-    nameFigure(ui_->lblChange2b, ui_->lblChange2a, tr("Counts down with every heart beat"));
-    nameFigure(ui_->lblair1, ui_->Label25, tr("Counts up with every breath"));
-    nameFigure(ui_->lblair2, ui_->Label24, tr("Counts down with every breath"));
-
-    ui_->Label19_1->setBuddy(ui_->LifeBar);
-    ui_->LifeBar->setAccessibleName(tr("Years lived"));
-
-    // The sliders are read by the words of their scales, not as bare numbers.
-    const auto describe = [](QSlider* slider, auto words) {
-        const auto update = [slider, words] {
-            slider->setAccessibleDescription(words(slider->value()));
-        };
-        update();
-        connect(slider, &QSlider::valueChanged, slider, update);
-    };
-    describe(ui_->sldStress, [this](int value) {
-        const QString low = ui_->Label3_0->text();
-        const QString medium = ui_->Label3_1->text();
-        const QString high = ui_->Label3_2->text();
-        const int middle = (ui_->sldStress->minimum() + ui_->sldStress->maximum()) / 2;
-        if (value == ui_->sldStress->minimum()) {
-            return low;
-        }
-        if (value == middle) {
-            return medium;
-        }
-        if (value == ui_->sldStress->maximum()) {
-            return high;
-        }
-        //: A stress level between two of the scale's words: "3, between Low and Medium".
-        return tr("%1, between %2 and %3")
-            .arg(platform::localCount(value), value < middle ? low : medium,
-                 value < middle ? medium : high);
-    });
-    describe(ui_->sldSleep, [](int hours) {
-        //: Hours of sleep a night, as the slider stands.
-        return platform::countForms(tr("%1 hour(s)", "", hours), hours)
-            .arg(platform::localCount(hours));
-    });
-}
-
 void frmCalculator::connectHandlers() {
     connect(ui_->SSTab1, &platform::SSTab::pageChanged, this, &frmCalculator::SSTab1_Click);
     connect(ui_->cmdNext, &QPushButton::clicked, this, [this] {
@@ -245,286 +147,6 @@ void frmCalculator::connectHandlers() {
     connect(timSecLeft_, &QTimer::timeout, this, &frmCalculator::timSecLeft_Timer);
     connect(timHeart_, &QTimer::timeout, this, [this] { timHeart_Timer(1); });
     connect(timBreath_, &QTimer::timeout, this, &frmCalculator::timBreath_Timer);
-}
-
-void frmCalculator::Form_Load() {
-    //: "Next" is the caption of the page's Next button.
-    ui_->lblDescription->setText(
-        tr("%1 predicts the day that you will die by asking you questions about your life. "
-           "Enter your birthday below and press next. You will be asked more questions to better "
-           "our prediction in your personal Deathday.")
-            .arg(platform::programTitle()));
-    ui_->SSTab1->setShownPage(0);
-    for (int page : {1, 2, 3, 4}) {
-        ui_->SSTab1->setPageLocked(page, true);
-    }
-    ui_->cboSex->choose(0);
-
-    const auto fill = [](platform::ChoiceBox* box, const std::vector<std::string>& entries) {
-        for (const std::string& entry : entries) {
-            box->appendChoice(platform::toQString(entry));
-        }
-    };
-    fill(ui_->cboMonth, mm::MonthList());
-    fill(ui_->cboDay, mm::DayList());
-    fill(ui_->cboYear, mm::YearList());
-    // The engine's words are the keys of their translations; the marked ones above say which
-    // list they belong to.
-    const auto fillWords = [](platform::ChoiceBox* box, const std::vector<std::string>& entries,
-                              const ListWord& marked) {
-        for (const std::string& entry : entries) {
-            box->appendChoice(
-                QCoreApplication::translate("frmCalculator", entry.c_str(), marked.comment));
-        }
-    };
-    fillWords(ui_->cboExercise, mm::ExerciseList(), kExerciseWords[0]);
-    fillWords(ui_->cboSmoke, mm::SmokeList(), kSmokeWords[0]);
-}
-
-mm::Answers frmCalculator::gatherAnswers() const {
-    mm::Answers a;
-    a.BirthMonth = platform::toStdString(ui_->cboMonth->answerText());
-    a.BirthDay = platform::toStdString(ui_->cboDay->answerText());
-    a.BirthYear = platform::toStdString(ui_->cboYear->answerText());
-    a.Sex = ui_->cboSex->position();
-    a.Exercise = ui_->cboExercise->position();
-    a.Overweight = ui_->optOver->isChecked();
-    a.HeartAttack = ui_->optHeartAttack->isChecked();
-    a.Vege = ui_->chkVege->isChecked();
-    a.Meat = ui_->chkMeat->isChecked();
-    a.Poultry = ui_->chkPoultry->isChecked();
-    a.JunkFood = ui_->chkJunkFood->isChecked();
-    a.Vitamins = ui_->chkVitamins->isChecked();
-    a.Coffee = ui_->chkCoffee->isChecked();
-    a.Fish = ui_->chkFish->isChecked();
-    a.Stress = ui_->sldStress->value();
-    a.Drinks = platform::toStdString(ui_->txtDrinks->text());
-    a.Smoke = ui_->cboSmoke->position();
-    a.Drugs = ui_->optDrugs->isChecked();
-    a.Coke = ui_->chkCoke->isChecked();
-    a.MJ = ui_->chkMJ->isChecked();
-    a.Acid = ui_->chkAcid->isChecked();
-    a.Weed = ui_->chkWeed->isChecked();
-    a.Ecstasy = ui_->chkEcstasy->isChecked();
-    a.Heroin = ui_->chkHeroin->isChecked();
-    a.Personality = ui_->cboPersonality->position();
-    a.Sleep = ui_->sldSleep->value();
-    a.Pet = ui_->optPet->isChecked();
-    a.Diabetes = ui_->chkDiabetes->isChecked();
-    a.HeartDisease = ui_->chkHeartDisease->isChecked();
-    a.Cancer = ui_->chkCancer->isChecked();
-    return a;
-}
-
-void frmCalculator::SSTab1_Click() {
-    if (ui_->SSTab1->shownPage() == kResultsPage) {
-        Calculate();
-    }
-}
-
-void frmCalculator::Calculate() {
-    if (ending_) {
-        return;
-    }
-    // The answers are checked before anything changes, so an answer that cannot be read leaves
-    // the window exactly as it was, apart from showing the box that holds it.
-    const mm::Answers answers = gatherAnswers();
-    const mm::CalendarDate today = platform::services().clock->today();
-    mm::Prediction p;
-    try {
-        p = mm::PredictDeathday(answers, today);
-    } catch (const mm::UnreadableAnswer& problem) {
-        showUnreadable(problem);
-        return;
-    }
-
-    ui_->SSTab1->setPageLocked(kResultsPage, false);
-    // When another page was shown, this runs Calculate once more, nested, before it returns; that
-    // inner run finds the results page shown and does all the work. This run then does it again.
-    ui_->SSTab1->setShownPage(kResultsPage);
-    if (ending_) {
-        return;
-    }
-    keepFocusOffResults();
-    ui_->mnuNext->setEnabled(false);
-
-    state_.DOB = p.DOB;
-    state_.LifeYears = mm::NumberText(p.span.years);
-    state_.LifeMonths = mm::NumberText(p.span.months);
-    state_.LifeDays = mm::NumberText(p.span.days);
-    state_.DaysLived = mm::NumberText(p.DaysLived);
-    state_.DOD = p.DOD;
-    state_.DaysLeft = mm::NumberText(p.DaysLeft);
-    state_.counters.StartHeartAndBreath(p);
-    // The ticks come up to 3.5 s apart; until then the figures would still read the last
-    // prediction's values, or the count from nothing that ran before the first Calculate.
-    showHeart(state_.counters.ShownHeart());
-    showBreath(state_.counters.ShownBreath());
-
-    if (p.Outlived) {
-        platform::services().messageBox->inform(
-            this, tr("Congratulations! You have lived longer than the average person!"),
-            //: The title of the message that congratulates a user who outlived the prediction.
-            tr("WOW"));
-        endProgram();
-        return;
-    }
-
-    platform::setCaption(*ui_->lblDOD, platform::localDatedText(p.DeathdayText));
-    platform::setCaption(*ui_->lblsmallDOD, ui_->lblDOD->text());
-    platform::setCaption(*ui_->lblsmallDOB, platform::localDatedText(p.BirthdayText));
-    platform::setCaption(*ui_->lblToday, platform::localDatedText(p.TodayText));
-    platform::makeRoom(*this);
-
-    // A man older in calendar years than his years component, or a birth year still to come,
-    // gives a value outside the bar's range; the bar shows it at the nearest end.
-    ui_->LifeBar->setMaximumValue(p.BarMax);
-    ui_->LifeBar->setCurrentValue(std::clamp(p.BarValue, 0.0F, p.BarMax));
-    ui_->LifeBar->setAccessibleDescription(
-        tr("%1 of %2 years lived")
-            .arg(platform::localCount(ui_->LifeBar->currentValue()),
-                 platform::localCount(ui_->LifeBar->maximumValue())));
-    for (QLabel* written : {ui_->lblDOD, ui_->lblsmallDOD, ui_->lblsmallDOB, ui_->lblToday}) {
-        platform::figureChanged(written, platform::FigureChange::Once);
-    }
-
-    timSecLeft_->start();
-    state_.counters.StartSeconds(p);
-    ui_->mnuPrint->setEnabled(true);
-
-    calculatedAnswers_ = answers;
-    calculatedOn_ = today;
-    ui_->mnuWhy->setEnabled(true);
-    ui_->mnuWeeks->setEnabled(true);
-    // An open explanation, and an open picture of weeks, follow the latest calculation.
-    auto* why = platform::openInstance<frmWhyThisDay>();
-    auto* weeks = platform::openInstance<frmLifeInWeeks>();
-    if (why || weeks) {
-        const mm::Explanation explanation = mm::ExplainDeathday(answers, today);
-        if (why) {
-            why->setExplanation(explanation);
-        }
-        if (weeks) {
-            weeks->setLifeWeeks(mm::WeeksOfLife(explanation, today));
-        }
-    }
-}
-
-// The results page has no control that takes the focus, only figures that a keyboard user may
-// move to; when its showing hands the focus to its first figure, the focus goes to the tabs.
-void frmCalculator::keepFocusOffResults() {
-    const QWidget* focused = focusWidget();
-    if (focused && ui_->SSTab1->widget(kResultsPage)->isAncestorOf(focused)) {
-        ui_->SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
-    platform::services().messageBox->inform(this, unreadableText(problem));
-    QWidget* box = nullptr;
-    switch (problem.field()) {
-        case mm::AnswerField::BirthMonth:
-            box = ui_->cboMonth;
-            break;
-        case mm::AnswerField::BirthDay:
-            box = ui_->cboDay;
-            break;
-        case mm::AnswerField::BirthYear:
-            box = ui_->cboYear;
-            break;
-        case mm::AnswerField::Sex:
-            box = ui_->cboSex;
-            break;
-        case mm::AnswerField::Drinks:
-            box = ui_->txtDrinks;
-            break;
-    }
-    for (int page = 0; page < ui_->SSTab1->count(); ++page) {
-        if (ui_->SSTab1->widget(page)->isAncestorOf(box)) {
-            ui_->SSTab1->setShownPage(page);
-            break;
-        }
-    }
-    box->setFocus(Qt::OtherFocusReason);
-}
-
-// The engine says what is wrong with an answer; the window words it.
-QString frmCalculator::unreadableText(const mm::UnreadableAnswer& problem) const {
-    const QString answer = platform::toQString(problem.answer());
-    const bool empty = problem.reason() == mm::Unreadability::Empty;
-    switch (problem.field()) {
-        case mm::AnswerField::BirthMonth:
-            if (empty) {
-                return tr("The month of birth is empty. Please choose a month from the list.");
-            }
-            return tr("The month of birth \"%1\" is not a month. Please choose a month from the "
-                      "list, 01 to 12.")
-                .arg(answer);
-        case mm::AnswerField::BirthDay:
-            if (empty) {
-                return tr("The day of birth is empty. Please choose a day from the list.");
-            }
-            if (problem.reason() == mm::Unreadability::NoSuchDay) {
-                //: %2 is a month and its year, such as "February 2001".
-                return tr("The day of birth \"%1\" does not exist in %2. Please choose a day that "
-                          "%2 has.")
-                    .arg(answer, platform::localMonthAndYear(problem.missingDay().month,
-                                                             problem.missingDay().year));
-            }
-            return tr("The day of birth \"%1\" is not a day. Please choose a day from the list, "
-                      "01 to 31.")
-                .arg(answer);
-        case mm::AnswerField::BirthYear:
-            switch (problem.reason()) {
-                case mm::Unreadability::Empty:
-                    return tr(
-                        "The year of birth is empty. Please choose a year from the list or "
-                        "type four digits.");
-                case mm::Unreadability::TooEarly:
-                    return tr("The year of birth \"%1\" is too long ago for the calendar, which "
-                              "starts at the year 100. Please choose a year from the list.")
-                        .arg(answer);
-                case mm::Unreadability::OutsideCalendar:
-                    return tr("With the year of birth \"%1\", the deathday falls outside the "
-                              "years 100 to 9999 that the calendar holds. Please choose a year "
-                              "from the list.")
-                        .arg(answer);
-                default:
-                    return tr("The year of birth \"%1\" is not a year. Please choose a year from "
-                              "the list or type four digits.")
-                        .arg(answer);
-            }
-        case mm::AnswerField::Sex:
-            //: %1 and %2 are the entries of the list of sexes, "Male" and "Female".
-            return tr("No sex is chosen. Please choose %1 or %2 from the list.")
-                .arg(ui_->cboSex->itemText(0), ui_->cboSex->itemText(1));
-        case mm::AnswerField::Drinks:
-            return tr("The number of drinks \"%1\" is too large to work out a deathday. Please "
-                      "type how many beers you drink a week, such as 5.")
-                .arg(answer);
-    }
-    return platform::toQString(problem.what());
-}
-
-void frmCalculator::timSecLeft_Timer() {
-    ui_->lblSeconds->setText(platform::localNumberText(state_.counters.TickSeconds()));
-    platform::figureChanged(ui_->lblSeconds, platform::FigureChange::Tick);
-}
-
-void frmCalculator::timHeart_Timer(int /*index*/) {
-    showHeart(state_.counters.TickHeart());
-}
-
-void frmCalculator::timBreath_Timer() {
-    showBreath(state_.counters.TickBreath());
-}
-
-void frmCalculator::showHeart(const mm::CounterPair& shown) {
-    showPair(ui_->lblChange1b, ui_->lblChange2b, shown);
-}
-
-void frmCalculator::showBreath(const mm::CounterPair& shown) {
-    showPair(ui_->lblair1, ui_->lblair2, shown);
 }
 
 void frmCalculator::mnuPrevious_Click() {
@@ -578,48 +200,21 @@ void frmCalculator::mnuPrint_Click() {
 }
 
 void frmCalculator::mnuWhy_Click() {
+    if (!latest_) {
+        return;
+    }
     frmWhyThisDay& why = platform::singleInstance<frmWhyThisDay>();
-    why.setExplanation(mm::ExplainDeathday(calculatedAnswers_, calculatedOn_));
+    why.setExplanation(latest_->explanation());
     platform::showModeless(why);
 }
 
 void frmCalculator::mnuWeeks_Click() {
+    if (!latest_) {
+        return;
+    }
     frmLifeInWeeks& weeks = platform::singleInstance<frmLifeInWeeks>();
-    weeks.setLifeWeeks(mm::WeeksOfLife(calculatedAnswers_, calculatedOn_));
+    weeks.setLifeWeeks(latest_->weeks());
     platform::showModeless(weeks);
-}
-
-void frmCalculator::optDrink_Click() {
-    ui_->Label4->setVisible(true);
-    ui_->txtDrinks->setVisible(true);
-}
-
-void frmCalculator::optNoDrink_Click() {
-    ui_->Label4->setVisible(false);
-    ui_->txtDrinks->setVisible(false);
-    ui_->txtDrinks->clear();
-}
-
-std::array<QCheckBox*, 6> frmCalculator::drugBoxes() const {
-    return {ui_->chkCoke, ui_->chkMJ, ui_->chkAcid, ui_->chkWeed, ui_->chkEcstasy, ui_->chkHeroin};
-}
-
-void frmCalculator::optDrugs_Click() {
-    for (QCheckBox* drug : drugBoxes()) {
-        drug->setVisible(true);
-    }
-    ui_->Label16->setVisible(true);
-}
-
-void frmCalculator::optNoDrugs_Click() {
-    const auto drugs = drugBoxes();
-    for (QCheckBox* drug : drugs) {
-        drug->setVisible(false);
-    }
-    ui_->Label16->setVisible(false);
-    for (QCheckBox* drug : drugs) {
-        drug->setChecked(false);
-    }
 }
 
 void frmCalculator::endProgram() {

@@ -18,8 +18,9 @@ namespace Ui {
 class frmCalculator;
 }
 namespace mm {
+class Calculation;
 class UnreadableAnswer;
-}
+}  // namespace mm
 
 class frmCalculator : public QMainWindow {
     Q_OBJECT
@@ -55,6 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page Calculate fills; the four before it hold the questions.
+    static constexpr int kResultsPage = 4;
+
     void connectHandlers();
     void nameForScreenReaders();
     void showPagePicture(int page);
@@ -87,9 +91,9 @@ private:
     QTimer* timSecLeft_;
     QTimer* timHeart_;
     QTimer* timBreath_;
-    // What the latest Calculate worked on, for "Why This Day?".
-    mm::Answers calculatedAnswers_;
-    mm::CalendarDate calculatedOn_;
+    // The latest Calculate's, which "Why This Day?" and "Life in Weeks" show; null before the
+    // first.
+    std::shared_ptr<const mm::Calculation> latest_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
     bool ending_ = false;

@@ -10,6 +10,7 @@
 #include "platform/window_helpers.h"
 #include "ui_frmLifeInWeeks.h"
 #include "windows/main/life_weeks_picture.h"
+#include "windows/main/paper.h"
 #include "windows/main/print_results.h"
 
 frmLifeInWeeks::frmLifeInWeeks(QWidget* parent)

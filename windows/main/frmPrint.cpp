@@ -8,7 +8,7 @@
 #include "platform/pictures.h"
 #include "platform/window_helpers.h"
 #include "ui_frmPrint.h"
-#include "windows/main/print_results.h"
+#include "windows/main/paper.h"
 
 frmPrint::frmPrint(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmPrint>()) {
     ui_->setupUi(this);

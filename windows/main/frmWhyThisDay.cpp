@@ -56,7 +56,7 @@ frmWhyThisDay::frmWhyThisDay(QWidget* parent)
 frmWhyThisDay::~frmWhyThisDay() = default;
 
 void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
-    ui_->lblDOD->setText(platform::localDatedText(e.prediction.DeathdayText));
+    ui_->lblDOD->setText(platform::localDatedText(e.prediction.deathday));
     platform::figureChanged(ui_->lblDOD, platform::FigureChange::Once);
 
     // The tables are rebuilt while the user may be on one of their lines.
@@ -94,12 +94,12 @@ void frmWhyThisDay::setExplanation(const mm::Explanation& e) {
     if (!e.pastCalendar.empty()) {
         const mm::CalendarDate last{mm::kLastYear, 12, 31};
         //: %1 names questions, such as "personality and pet"; %2 is the calendar's last day.
-        reading << addLine(changes, QString(),
-                           tr("Left out: a better answer to %1 would put the deathday after %2, "
-                              "the calendar's last day.")
-                               .arg(words::questionList(e.pastCalendar),
-                                    platform::localDateText(mm::ShortDateText(last))),
-                           tr("Changes the calendar cannot hold"));
+        reading << addLine(
+            changes, QString(),
+            tr("Left out: a better answer to %1 would put the deathday after %2, "
+               "the calendar's last day.")
+                .arg(words::questionList(e.pastCalendar), platform::localDateText(last)),
+            tr("Changes the calendar cannot hold"));
     } else if (e.changes.empty()) {
         reading << addLine(changes, QString(),
                            tr("Every answer you can change is already at its best."),

@@ -71,8 +71,7 @@ QString count(std::int64_t n, Unit unit) {
             text = LifeWeeksPicture::tr("%1 hour(s)", "", form);
             break;
     }
-    return platform::countForms(text, size)
-        .arg(platform::localNumberText(mm::GroupedWholeText(size)));
+    return platform::countForms(text, size).arg(platform::localNumberText(size));
 }
 
 // One line of words from its left edge. A line longer than its room is drawn smaller rather than
@@ -375,8 +374,8 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
     drawLine(painter, QPointF(kMargin, kTitleTop), kWidth - 2 * kMargin, kTitleSize + 4,
              //: The picture's title; %1 and %2 are dates with their weekdays.
              tr("Your life in weeks: born %1, deathday %2")
-                 .arg(platform::localDatedText(w.birthdayText),
-                      platform::localDatedText(w.deathdayText)),
+                 .arg(platform::localDatedText(w.birth, w.birthText),
+                      platform::localDatedText(w.deathday)),
              mirrored);
 
     // Week numbers along the top, the ages down the left.

@@ -79,13 +79,6 @@ void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPag
 
 }  // namespace
 
-QPalette PaperPalette() {
-    QPalette palette(QColor(240, 240, 240), Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
-
 void PrintPage(QWidget* parent, QWidget& page, const PrintedPageNames& names) {
     platform::Printer& printer = *platform::services().printer;
     if (!printer.isReady()) {
@@ -111,8 +104,7 @@ void PrintResults(QWidget* parent, const PrintedResults& results) {
     window.setTimeline(results.deathday, results.smallBirthday, results.today,
                        results.smallDeathday);
     window.setYearsLived(results.barValue);
-    window.setPrintedOn(
-        platform::localDateText(mm::ShortDateText(platform::services().clock->today())));
+    window.setPrintedOn(platform::localDateText(platform::services().clock->today()));
     window.setCounters(results.seconds, results.beatsHad, results.beatsLeft, results.breathsHad,
                        results.breathsLeft);
     platform::makeRoom(window);

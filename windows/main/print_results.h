@@ -2,7 +2,6 @@
 // The Print command: copies the results into the print window, shows it and prints it.
 #pragma once
 
-#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -35,7 +34,3 @@ struct PrintedPageNames {
 // and kept as drawing commands. It need not be shown. Every failure ends in one message to the
 // user, shown over parent.
 void PrintPage(QWidget* parent, QWidget& page, const PrintedPageNames& names);
-
-// Paper is white: a page for the printer draws with dark ink whatever the desktop's scheme, so a
-// dark scheme neither blackens the page nor hides its words.
-QPalette PaperPalette();

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "calculation.h"
+
+#include <utility>
+
+namespace mm {
+
+Calculation::Calculation(Answers answers, CalendarDate today)
+    : answers_(std::move(answers)), today_(today), prediction_(PredictDeathday(answers_, today)) {}
+
+const Explanation& Calculation::explanation() const {
+    if (!explanation_) {
+        explanation_ = ExplainPrediction(answers_, today_, prediction_);
+    }
+    return *explanation_;
+}
+
+const LifeWeeks& Calculation::weeks() const {
+    if (!weeks_) {
+        weeks_ = WeeksOfLife(explanation(), today_);
+    }
+    return *weeks_;
+}
+
+}  // namespace mm
