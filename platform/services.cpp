@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
@@ -25,20 +26,29 @@ QString titleOrProgram(const QString& title) {
     return title.isEmpty() ? programTitle() : title;
 }
 
+// A question runs its own event loop, in which the window it was asked over can be closed and
+// deleted. The box is that window's child, so it lives on the heap and is watched: deleted with
+// its window, it counts as not answered, and nothing is freed twice.
+int askAndForget(QMessageBox* asked) {
+    // Messages quote what the user typed; markup in it is shown as typed, never obeyed.
+    asked->setTextFormat(Qt::PlainText);
+    const QPointer<QMessageBox> box(asked);
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
+}
+
 class QtMessageBox final : public MessageBox {
 public:
     void inform(QWidget* parent, const QString& text, const QString& title) override {
-        QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), text, QMessageBox::Ok, parent);
-        // Messages quote what the user typed; markup in it is shown as typed, never obeyed.
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        askAndForget(new QMessageBox(QMessageBox::NoIcon, titleOrProgram(title), text,
+                                     QMessageBox::Ok, parent));
     }
     bool confirm(QWidget* parent, const QString& text, const QString& title) override {
-        QMessageBox box(QMessageBox::Question, titleOrProgram(title), text,
-                        QMessageBox::Yes | QMessageBox::No, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        auto* box = new QMessageBox(QMessageBox::Question, titleOrProgram(title), text,
+                                    QMessageBox::Yes | QMessageBox::No, parent);
+        box->setDefaultButton(QMessageBox::Yes);
+        return askAndForget(box) == QMessageBox::Yes;
     }
 };
 

@@ -41,7 +41,8 @@ run_in() {
     shift 2
     mkdir -p "$work/$name"
     echo "-- ${name}: seed ${seed}, ${seconds} s"
-    if ! env "$@" tools/random-input --seed "$seed" --seconds "$seconds" --logs "$work/$name" \
+    # No printer, whatever this machine has, so that every run asks the same questions.
+    if ! env -u PRINTER -u LPDEST CUPS_SERVER="$work/no-cups-server.sock" "$@" tools/random-input --seed "$seed" --seconds "$seconds" --logs "$work/$name" \
         "$program"; then
         mkdir -p "$kept"
         cp -r "$work/$name" "$kept/"

@@ -40,8 +40,10 @@ QString withPdfSuffix(const QString& fileName) {
 // not be printed".
 enum class Failure { cannotPrint, couldNotPrint };
 
-void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPageNames& names,
-                     Failure failure, const QString& why) {
+// The questions asked here run their own event loops, in which the window they are asked over
+// and the page can be closed: both are watched, and a question over a window gone has none.
+void offerPdfInstead(QPointer<QWidget> parent, QPointer<QWidget> window,
+                     const PrintedPageNames& names, Failure failure, const QString& why) {
     auto& box = *platform::services().messageBox;
     auto& files = *platform::services().fileChooser;
     //: %1 names the page, such as "Your Deathday"; %2 says why, in a sentence of its own.
@@ -54,17 +56,16 @@ void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPag
             : PrintWords::tr(
                   "%1 could not be printed.\n\n%2\n\nWould you like to save the page "
                   "as a PDF file instead?");
-    if (!box.confirm(parent, question.arg(names.heading, why))) {
+    if (!box.confirm(parent.data(), question.arg(names.heading, why))) {
         return;
     }
-    const QString chosen = files.chooseSaveFile(parent, names.saveTitle, names.pdfFile,
+    const QString chosen = files.chooseSaveFile(parent.data(), names.saveTitle, names.pdfFile,
                                                 PrintWords::tr("PDF files (*.pdf)"));
     if (chosen.isEmpty()) {
         return;
     }
-    // The questions above run their own event loops, in which the print window can be closed.
     if (!window) {
-        box.inform(parent, PrintWords::tr("The page was closed before it could be saved."));
+        box.inform(parent.data(), PrintWords::tr("The page was closed before it could be saved."));
         return;
     }
     const auto pdf = platform::makePdfPrinter(withPdfSuffix(chosen));
@@ -72,7 +73,7 @@ void offerPdfInstead(QWidget* parent, QPointer<QWidget> window, const PrintedPag
     if (!error.isEmpty()) {
         //: %1 names the page, such as "Your Deathday"; %2 says why.
         box.inform(
-            parent,
+            parent.data(),
             PrintWords::tr("%1 could not be saved as a PDF file.\n\n%2").arg(names.heading, error));
     }
 }
