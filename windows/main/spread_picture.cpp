@@ -201,10 +201,17 @@ SpreadPicture::Inks SpreadPicture::inksOf(const QPalette& palette) {
     inks.outerBand = mixed(highlight, inks.background, 0.16);
     inks.innerBand = mixed(highlight, inks.background, 0.34);
     inks.grid = mixed(inks.text, inks.background, 0.3);
+    // The link colour where it stands out from the background and both shadings; else the
+    // nearest mix of it with the words' colour that does, which may be the words' colour itself.
     const QColor link = palette.color(QPalette::Link);
-    inks.deathday = contrast(link, inks.background) >= 3 && contrast(link, inks.innerBand) >= 3
-                        ? link
-                        : inks.text;
+    for (int step = 0; step <= 10; ++step) {
+        inks.deathday = mixed(inks.text, link, step / 10.0);
+        if (std::min({contrast(inks.deathday, inks.background),
+                      contrast(inks.deathday, inks.outerBand),
+                      contrast(inks.deathday, inks.innerBand)}) >= 3) {
+            break;
+        }
+    }
     return inks;
 }
 
@@ -279,10 +286,14 @@ void SpreadPicture::draw(QPainter& painter) const {
         painter.restore();
     };
     // A label beside a line at x: after it where it fits, else before it.
-    const auto besideLine = [&](qreal x, qreal top, const QString& text) {
+    // A label over the end of a line at x: after it, moved back where the picture ends, else
+    // before it; never across the line at clear of, which passes through the label's row.
+    const auto besideLine = [&](qreal x, qreal top, const QString& text, qreal clearOf) {
         const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text) + 2;
-        const qreal left =
-            x + 4 + width <= kWidth - kMargin ? x + 4 : std::max(kMargin, x - 4 - width);
+        const qreal after = std::max(kMargin, std::min(x + 4, kWidth - kMargin - width));
+        const qreal before = std::max(kMargin, x - 4 - width);
+        const bool crosses = after - 3 < clearOf && clearOf < after + width + 3;
+        const qreal left = crosses ? before : after;
         label(left, top, std::min(width, kWidth - kMargin - left), text);
     };
 
@@ -360,9 +371,11 @@ void SpreadPicture::draw(QPainter& painter) const {
     painter.drawLine(QPointF(mx(medianX), kMedianLabelTop + kRow),
                      QPointF(mx(medianX), kPlotBottom));
     painter.setPen(inks.text);
-    //: Names the line of the day by which half of the 100 have died; %1 is that date.
+    // The deathday's line passes through this row to its label above.
+    const qreal deathdayX = deathday_ >= s.today ? time.x(deathday_) : -kWidth;
     besideLine(medianX, kMedianLabelTop,
-               tr("Half have died: %1").arg(platform::localDateText(median.date)));
+               //: Names the line of the day by which half of the 100 have died; %1 is that date.
+               tr("Half have died: %1").arg(platform::localDateText(median.date)), deathdayX);
 
     // Morrowmark's deathday: a solid line, the point where it meets the curve, and its name.
     if (deathday_ >= s.today) {
@@ -378,7 +391,7 @@ void SpreadPicture::draw(QPainter& painter) const {
         painter.setFont(bold);
         //: Names the line of the program's own deathday; %1 is that date.
         besideLine(x, kDeathdayLabelTop,
-                   tr("Morrowmark's day: %1").arg(platform::localDateText(deathday_)));
+                   tr("Morrowmark's day: %1").arg(platform::localDateText(deathday_)), -kWidth);
         painter.setFont(labels);
     }
 
