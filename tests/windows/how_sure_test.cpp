@@ -231,6 +231,15 @@ private slots:
         QVERIFY(tool.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(tool.readAllStandardOutput())
                     .contains(QRegularExpression("Pages:\\s+1\\n")));
+        // The shadings, the grid, the axes, the curve and the two lines are shapes of their own.
+        tool.start("pdftocairo", {"-svg", pdf, dir.filePath("page.svg")});
+        QVERIFY(tool.waitForFinished(30000));
+        QFile svg(dir.filePath("page.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        // Past the glyphs' definitions, which are paths too.
+        const QString drawn = QString::fromUtf8(svg.readAll()).section("</defs>", -1);
+        const qsizetype shapes = drawn.count("<path");
+        QVERIFY2(shapes >= 12, qPrintable(QString::number(shapes)));
     }
 };
 
