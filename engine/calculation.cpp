@@ -22,4 +22,12 @@ const LifeWeeks& Calculation::weeks() const {
     return *weeks_;
 }
 
+const DeathSpread& Calculation::spread() const {
+    if (!spread_) {
+        // PredictDeathday refused any sex but the list's, whose positions are Sex's values.
+        spread_ = SpreadOfDeaths(static_cast<Sex>(answers_.Sex), prediction_.birth, today_);
+    }
+    return *spread_;
+}
+
 }  // namespace mm

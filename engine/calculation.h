@@ -2,7 +2,8 @@
 // The latest calculation: made once per Calculate, and shared by every window that shows any of
 // it, so that none of them calculates again. The explanation tries every change of answer, some
 // forty calculations, so it is worked out when a window first asks for it, and only then; the
-// weeks build on it the same way.
+// weeks build on it the same way. The spread of deaths reads the life tables, which start-up and
+// Calculate never touch, so it too waits for the first window that asks.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "answers.h"
 #include "calendar.h"
+#include "death_spread.h"
 #include "explanation.h"
 #include "life_weeks.h"
 #include "prediction.h"
@@ -27,6 +29,8 @@ public:
     const Explanation& explanation() const;
     // Throws std::invalid_argument for a life already over, which has no weeks to draw.
     const LifeWeeks& weeks() const;
+    // The life tables' spread of deaths for people of the answers' sex and birth date.
+    const DeathSpread& spread() const;
 
 private:
     Answers answers_;
@@ -34,6 +38,7 @@ private:
     Prediction prediction_;
     mutable std::optional<Explanation> explanation_;
     mutable std::optional<LifeWeeks> weeks_;
+    mutable std::optional<DeathSpread> spread_;
 };
 
 }  // namespace mm

@@ -507,6 +507,73 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message>
+        <source>The birth date, %1, is still to come, and the life tables speak only of people already born.</source>
+        <extracomment>%1 is the birth date with its weekday.</extracomment>
+        <translation>Das Geburtsdatum, %1, liegt noch in der Zukunft, und die Sterbetafeln sprechen nur von Menschen, die schon geboren sind.</translation>
+    </message>
+    <message>
+        <source>Someone born on %1 is older today than the life tables reach: they end at age %2.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the oldest age the tables reach.</extracomment>
+        <translation>Wer am %1 geboren ist, ist heute älter, als die Sterbetafeln reichen: Sie enden mit %2 Jahren.</translation>
+    </message>
+    <message>
+        <source>For someone born on %1 the deaths would go on past %2, the last year the calendar holds, so they cannot be shown.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the calendar&apos;s last year.</extracomment>
+        <translation>Für Menschen, die am %1 geboren sind, reichten die Todesfälle über %2 hinaus, das letzte Jahr des Kalenders; darum lassen sie sich nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day, %1, is already past, so there is nothing to set beside it.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday.</extracomment>
+        <translation>Morrowmarks Tag, %1, ist schon vorbei; es gibt nichts, was sich daneben stellen ließe.</translation>
+    </message>
+    <message>
+        <source>Of 100 women born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <extracomment>%1 is the birth date with its weekday; %2 and %4 are dates, %3 and %5 the ages on them. Of 100 such people, 50 die before %2 and 25 live past %4.</extracomment>
+        <translation>Von 100 Frauen, die am %1 geboren sind und heute leben, stirbt die Hälfte vor dem %2 (mit %3 Jahren) und die Hälfte danach; eine von vier lebt über den %4 hinaus (mit %5 Jahren).</translation>
+    </message>
+    <message>
+        <source>Of 100 men born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <translation>Von 100 Männern, die am %1 geboren sind und heute leben, stirbt die Hälfte vor dem %2 (mit %3 Jahren) und die Hälfte danach; einer von vier lebt über den %4 hinaus (mit %5 Jahren).</translation>
+    </message>
+    <message>
+        <source>Eight in ten of them die between %1 (age %2) and %3 (age %4).</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 the ages on them: 10 of the 100 have died by %1, 90 by %3.</extracomment>
+        <translation>Acht von zehn sterben zwischen dem %1 (mit %2 Jahren) und dem %3 (mit %4 Jahren).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 von ihnen ist gestorben</numerusform>
+            <numerusform>%1 von ihnen sind gestorben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 lebt noch</numerusform>
+            <numerusform>%1 leben noch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By Morrowmark&apos;s day, %1, %2 and %3.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday; %2 says how many of the 100 have died by then, &quot;22 of them have died&quot;; %3 how many are alive, &quot;78 are alive&quot;.</extracomment>
+        <translation>Bis zu Morrowmarks Tag, %1, gilt: %2 und %3.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for women born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <extracomment>Under the picture: what its figures are, and what they are not.</extracomment>
+        <translation>Diese Zahlen sind Bevölkerungsstatistiken der Vereinigten Staaten für Frauen, die an Ihrem Geburtsdatum geboren sind, aus den Sterbetafeln der Social Security Administration. Sie wissen nichts von Ihren Antworten; die zählen nur für Morrowmarks Tag.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for men born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <translation>Diese Zahlen sind Bevölkerungsstatistiken der Vereinigten Staaten für Männer, die an Ihrem Geburtsdatum geboren sind, aus den Sterbetafeln der Social Security Administration. Sie wissen nichts von Ihren Antworten; die zählen nur für Morrowmarks Tag.</translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
@@ -754,6 +821,47 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPicture</name>
+    <message>
+        <source>How many of 100 are still alive, year by year</source>
+        <extracomment>The picture&apos;s name, as a screen reader says it.</extracomment>
+        <translation>Wie viele von 100 noch leben, Jahr für Jahr</translation>
+    </message>
+    <message>
+        <source>Still alive, of 100 alive today</source>
+        <extracomment>Over the picture&apos;s upright axis.</extracomment>
+        <translation>Noch am Leben, von 100 heute Lebenden</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Names the row of calendar years under the picture, in a narrow space.</extracomment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Names the row of ages under the years, in a narrow space.</extracomment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Half have died: %1</source>
+        <extracomment>Names the line of the day by which half of the 100 have died; %1 is that date.</extracomment>
+        <translation>Die Hälfte ist gestorben: %1</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day: %1</source>
+        <extracomment>Names the line of the program&apos;s own deathday; %1 is that date.</extracomment>
+        <translation>Morrowmarks Tag: %1</translation>
+    </message>
+    <message>
+        <source>The middle half of the deaths, 25 to 75 of 100</source>
+        <translation>Die mittlere Hälfte der Todesfälle, 25 bis 75 von 100</translation>
+    </message>
+    <message>
+        <source>The middle 80, 10 to 90 of 100</source>
+        <translation>Die mittleren 80, 10 bis 90 von 100</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1417,48 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>Die Anzahl der Getränke „%1“ ist zu groß, um einen Todestag zu berechnen. Bitte geben Sie ein, wie viele Biere Sie pro Woche trinken, z.&#xa0;B. 5.</translation>
+    </message>
+    <message>
+        <source>How &amp;Sure Is This Day?</source>
+        <translation>Wie &amp;sicher ist dieser Tag?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHowSure</name>
+    <message>
+        <source>How Sure Is This Day?</source>
+        <extracomment>Begins messages such as &quot;How Sure Is This Day? cannot be printed.&quot;</extracomment>
+        <translation>Wie sicher ist dieser Tag?</translation>
+    </message>
+    <message>
+        <source>Prints the picture and its words on the default printer (Ctrl+P)</source>
+        <translation>Druckt das Bild und seinen Text auf dem Standarddrucker (Strg+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The spread of deaths in words</source>
+        <translation>Die Verteilung der Todesfälle in Worten</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>Woher die Zahlen stammen</translation>
+    </message>
+    <message>
+        <source>Save How Sure Is This Day?</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation>„Wie sicher ist dieser Tag?“ speichern</translation>
+    </message>
+    <message>
+        <source>How Sure Is This Day.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
+        <translation>Wie sicher ist dieser Tag.pdf</translation>
     </message>
 </context>
 <context>

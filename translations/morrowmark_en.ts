@@ -76,6 +76,25 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 of them has died</numerusform>
+            <numerusform>%1 of them have died</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 is alive</numerusform>
+            <numerusform>%1 are alive</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>

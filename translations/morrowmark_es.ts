@@ -507,6 +507,73 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message>
+        <source>The birth date, %1, is still to come, and the life tables speak only of people already born.</source>
+        <extracomment>%1 is the birth date with its weekday.</extracomment>
+        <translation>La fecha de nacimiento, %1, todavía no ha llegado, y las tablas de mortalidad solo hablan de personas ya nacidas.</translation>
+    </message>
+    <message>
+        <source>Someone born on %1 is older today than the life tables reach: they end at age %2.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the oldest age the tables reach.</extracomment>
+        <translation>Quien nació el %1 tiene hoy más edad de la que alcanzan las tablas de mortalidad: terminan a los %2 años.</translation>
+    </message>
+    <message>
+        <source>For someone born on %1 the deaths would go on past %2, the last year the calendar holds, so they cannot be shown.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the calendar&apos;s last year.</extracomment>
+        <translation>Para quienes nacieron el %1, las muertes seguirían más allá de %2, el último año que abarca el calendario, así que no se pueden mostrar.</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day, %1, is already past, so there is nothing to set beside it.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday.</extracomment>
+        <translation>El día de Morrowmark, %1, ya pasó, así que no hay nada que poner a su lado.</translation>
+    </message>
+    <message>
+        <source>Of 100 women born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <extracomment>%1 is the birth date with its weekday; %2 and %4 are dates, %3 and %5 the ages on them. Of 100 such people, 50 die before %2 and 25 live past %4.</extracomment>
+        <translation>De 100 mujeres nacidas el %1 que hoy están vivas, la mitad muere antes del %2 (a los %3 años) y la otra mitad después; una de cada cuatro vive más allá del %4 (a los %5 años).</translation>
+    </message>
+    <message>
+        <source>Of 100 men born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <translation>De 100 hombres nacidos el %1 que hoy están vivos, la mitad muere antes del %2 (a los %3 años) y la otra mitad después; uno de cada cuatro vive más allá del %4 (a los %5 años).</translation>
+    </message>
+    <message>
+        <source>Eight in ten of them die between %1 (age %2) and %3 (age %4).</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 the ages on them: 10 of the 100 have died by %1, 90 by %3.</extracomment>
+        <translation>Ocho de cada diez mueren entre el %1 (a los %2 años) y el %3 (a los %4 años).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 muerte</numerusform>
+            <numerusform>%1 muertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 persona viva</numerusform>
+            <numerusform>%1 personas vivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By Morrowmark&apos;s day, %1, %2 and %3.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday; %2 says how many of the 100 have died by then, &quot;22 of them have died&quot;; %3 how many are alive, &quot;78 are alive&quot;.</extracomment>
+        <translation>Para el día de Morrowmark, %1, se cuentan %2 y %3.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for women born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <extracomment>Under the picture: what its figures are, and what they are not.</extracomment>
+        <translation>Estas cifras son estadísticas de la población de Estados Unidos para mujeres nacidas en tu fecha de nacimiento, tomadas de las tablas de mortalidad de la Social Security Administration. No saben nada de tus respuestas, que solo cuenta el día de Morrowmark.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for men born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <translation>Estas cifras son estadísticas de la población de Estados Unidos para hombres nacidos en tu fecha de nacimiento, tomadas de las tablas de mortalidad de la Social Security Administration. No saben nada de tus respuestas, que solo cuenta el día de Morrowmark.</translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
@@ -754,6 +821,47 @@ Would you like to save the page as a PDF file instead?</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPicture</name>
+    <message>
+        <source>How many of 100 are still alive, year by year</source>
+        <extracomment>The picture&apos;s name, as a screen reader says it.</extracomment>
+        <translation>Cuántas de cada 100 personas siguen vivas, año tras año</translation>
+    </message>
+    <message>
+        <source>Still alive, of 100 alive today</source>
+        <extracomment>Over the picture&apos;s upright axis.</extracomment>
+        <translation>Siguen vivas, de 100 vivas hoy</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Names the row of calendar years under the picture, in a narrow space.</extracomment>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Names the row of ages under the years, in a narrow space.</extracomment>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Half have died: %1</source>
+        <extracomment>Names the line of the day by which half of the 100 have died; %1 is that date.</extracomment>
+        <translation>Ha muerto la mitad: %1</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day: %1</source>
+        <extracomment>Names the line of the program&apos;s own deathday; %1 is that date.</extracomment>
+        <translation>Día de Morrowmark: %1</translation>
+    </message>
+    <message>
+        <source>The middle half of the deaths, 25 to 75 of 100</source>
+        <translation>La mitad central de las muertes, de 25 a 75 de 100</translation>
+    </message>
+    <message>
+        <source>The middle 80, 10 to 90 of 100</source>
+        <translation>Las 80 centrales, de 10 a 90 de 100</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1417,48 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>El número de bebidas «%1» es demasiado grande para calcular el día de tu muerte. Escribe cuántas cervezas bebes a la semana, por ejemplo, 5.</translation>
+    </message>
+    <message>
+        <source>How &amp;Sure Is This Day?</source>
+        <translation>¿&amp;Cuán seguro es este día?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHowSure</name>
+    <message>
+        <source>How Sure Is This Day?</source>
+        <extracomment>Begins messages such as &quot;How Sure Is This Day? cannot be printed.&quot;</extracomment>
+        <translation>¿Cuán seguro es este día?</translation>
+    </message>
+    <message>
+        <source>Prints the picture and its words on the default printer (Ctrl+P)</source>
+        <translation>Imprime la imagen y su texto en la impresora predeterminada (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The spread of deaths in words</source>
+        <translation>La distribución de las muertes en palabras</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>De dónde salen las cifras</translation>
+    </message>
+    <message>
+        <source>Save How Sure Is This Day?</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation>Guardar «¿Cuán seguro es este día?»</translation>
+    </message>
+    <message>
+        <source>How Sure Is This Day.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
+        <translation>Cuán seguro es este día.pdf</translation>
     </message>
 </context>
 <context>

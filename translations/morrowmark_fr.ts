@@ -507,6 +507,73 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message>
+        <source>The birth date, %1, is still to come, and the life tables speak only of people already born.</source>
+        <extracomment>%1 is the birth date with its weekday.</extracomment>
+        <translation>La date de naissance, %1, est encore à venir, et les tables de mortalité ne parlent que des personnes déjà nées.</translation>
+    </message>
+    <message>
+        <source>Someone born on %1 is older today than the life tables reach: they end at age %2.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the oldest age the tables reach.</extracomment>
+        <translation>Une personne née le %1 est aujourd’hui plus âgée que ce que couvrent les tables de mortalité&#xa0;: elles s’arrêtent à %2 ans.</translation>
+    </message>
+    <message>
+        <source>For someone born on %1 the deaths would go on past %2, the last year the calendar holds, so they cannot be shown.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the calendar&apos;s last year.</extracomment>
+        <translation>Pour les personnes nées le %1, les décès se poursuivraient au-delà de %2, la dernière année du calendrier&#xa0;; ils ne peuvent donc pas être montrés.</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day, %1, is already past, so there is nothing to set beside it.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday.</extracomment>
+        <translation>Le jour de Morrowmark, %1, est déjà passé&#xa0;: il n’y a rien à mettre à côté.</translation>
+    </message>
+    <message>
+        <source>Of 100 women born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <extracomment>%1 is the birth date with its weekday; %2 and %4 are dates, %3 and %5 the ages on them. Of 100 such people, 50 die before %2 and 25 live past %4.</extracomment>
+        <translation>Sur 100 femmes nées le %1 et en vie aujourd’hui, la moitié meurt avant le %2 (à %3 ans) et l’autre moitié après&#xa0;; une sur quatre vit au-delà du %4 (à %5 ans).</translation>
+    </message>
+    <message>
+        <source>Of 100 men born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <translation>Sur 100 hommes nés le %1 et en vie aujourd’hui, la moitié meurt avant le %2 (à %3 ans) et l’autre moitié après&#xa0;; un sur quatre vit au-delà du %4 (à %5 ans).</translation>
+    </message>
+    <message>
+        <source>Eight in ten of them die between %1 (age %2) and %3 (age %4).</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 the ages on them: 10 of the 100 have died by %1, 90 by %3.</extracomment>
+        <translation>Huit sur dix meurent entre le %1 (à %2 ans) et le %3 (à %4 ans).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 décès</numerusform>
+            <numerusform>%1 décès</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 personne en vie</numerusform>
+            <numerusform>%1 personnes en vie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By Morrowmark&apos;s day, %1, %2 and %3.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday; %2 says how many of the 100 have died by then, &quot;22 of them have died&quot;; %3 how many are alive, &quot;78 are alive&quot;.</extracomment>
+        <translation>Au jour de Morrowmark, %1, on compte %2 et %3.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for women born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <extracomment>Under the picture: what its figures are, and what they are not.</extracomment>
+        <translation>Ces chiffres sont des statistiques de la population des États-Unis pour les femmes nées à votre date de naissance, tirées des tables de mortalité de la Social Security Administration. Ils ignorent tout de vos réponses, que seul le jour de Morrowmark prend en compte.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for men born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <translation>Ces chiffres sont des statistiques de la population des États-Unis pour les hommes nés à votre date de naissance, tirées des tables de mortalité de la Social Security Administration. Ils ignorent tout de vos réponses, que seul le jour de Morrowmark prend en compte.</translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
@@ -754,6 +821,47 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPicture</name>
+    <message>
+        <source>How many of 100 are still alive, year by year</source>
+        <extracomment>The picture&apos;s name, as a screen reader says it.</extracomment>
+        <translation>Combien de personnes sur 100 sont encore en vie, année après année</translation>
+    </message>
+    <message>
+        <source>Still alive, of 100 alive today</source>
+        <extracomment>Over the picture&apos;s upright axis.</extracomment>
+        <translation>Encore en vie, sur 100 en vie aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Names the row of calendar years under the picture, in a narrow space.</extracomment>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Names the row of ages under the years, in a narrow space.</extracomment>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Half have died: %1</source>
+        <extracomment>Names the line of the day by which half of the 100 have died; %1 is that date.</extracomment>
+        <translation>La moitié est décédée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day: %1</source>
+        <extracomment>Names the line of the program&apos;s own deathday; %1 is that date.</extracomment>
+        <translation>Jour de Morrowmark&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The middle half of the deaths, 25 to 75 of 100</source>
+        <translation>La moitié centrale des décès, de 25 à 75 sur 100</translation>
+    </message>
+    <message>
+        <source>The middle 80, 10 to 90 of 100</source>
+        <translation>Les 80 du milieu, de 10 à 90 sur 100</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1417,48 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>Le nombre de boissons «&#xa0;%1&#xa0;» est trop élevé pour calculer un jour de mort. Veuillez saisir combien de bières vous buvez par semaine, p.&#xa0;ex. 5.</translation>
+    </message>
+    <message>
+        <source>How &amp;Sure Is This Day?</source>
+        <translation>Quelle &amp;certitude pour ce jour&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHowSure</name>
+    <message>
+        <source>How Sure Is This Day?</source>
+        <extracomment>Begins messages such as &quot;How Sure Is This Day? cannot be printed.&quot;</extracomment>
+        <translation>Quelle certitude pour ce jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Prints the picture and its words on the default printer (Ctrl+P)</source>
+        <translation>Imprime l’image et son texte sur l’imprimante par défaut (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The spread of deaths in words</source>
+        <translation>La répartition des décès en mots</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>D’où viennent les chiffres</translation>
+    </message>
+    <message>
+        <source>Save How Sure Is This Day?</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation>Enregistrer «&#xa0;Quelle certitude pour ce jour&#xa0;?&#xa0;»</translation>
+    </message>
+    <message>
+        <source>How Sure Is This Day.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
+        <translation>Quelle certitude pour ce jour.pdf</translation>
     </message>
 </context>
 <context>

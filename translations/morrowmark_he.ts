@@ -507,6 +507,73 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message>
+        <source>The birth date, %1, is still to come, and the life tables speak only of people already born.</source>
+        <extracomment>%1 is the birth date with its weekday.</extracomment>
+        <translation>תאריך הלידה, %1, עדיין לא הגיע, ולוחות התמותה עוסקים רק באנשים שכבר נולדו.</translation>
+    </message>
+    <message>
+        <source>Someone born on %1 is older today than the life tables reach: they end at age %2.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the oldest age the tables reach.</extracomment>
+        <translation>מי שנולד ב־%1 מבוגר היום ממה שלוחות התמותה מגיעים אליו: הם מסתיימים בגיל %2.</translation>
+    </message>
+    <message>
+        <source>For someone born on %1 the deaths would go on past %2, the last year the calendar holds, so they cannot be shown.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the calendar&apos;s last year.</extracomment>
+        <translation>עבור מי שנולדו ב־%1 מקרי המוות היו נמשכים אחרי %2, השנה האחרונה שבלוח השנה, ולכן אי אפשר להציג אותם.</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day, %1, is already past, so there is nothing to set beside it.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday.</extracomment>
+        <translation>היום של Morrowmark, %1, כבר עבר, ולכן אין מה להציב לצדו.</translation>
+    </message>
+    <message>
+        <source>Of 100 women born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <extracomment>%1 is the birth date with its weekday; %2 and %4 are dates, %3 and %5 the ages on them. Of 100 such people, 50 die before %2 and 25 live past %4.</extracomment>
+        <translation>מתוך 100 נשים שנולדו ב־%1 וחיות היום, מחציתן מתות לפני %2 (בגיל %3) ומחציתן אחרי; אחת מכל ארבע חיה אחרי %4 (בגיל %5).</translation>
+    </message>
+    <message>
+        <source>Of 100 men born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <translation>מתוך 100 גברים שנולדו ב־%1 וחיים היום, מחציתם מתים לפני %2 (בגיל %3) ומחציתם אחרי; אחד מכל ארבעה חי אחרי %4 (בגיל %5).</translation>
+    </message>
+    <message>
+        <source>Eight in ten of them die between %1 (age %2) and %3 (age %4).</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 the ages on them: 10 of the 100 have died by %1, 90 by %3.</extracomment>
+        <translation>שמונה מכל עשרה מתים בין %1 (בגיל %2) לבין %3 (בגיל %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 מקרה מוות</numerusform>
+            <numerusform>%1 מקרי מוות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 בחיים</numerusform>
+            <numerusform>%1 בחיים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By Morrowmark&apos;s day, %1, %2 and %3.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday; %2 says how many of the 100 have died by then, &quot;22 of them have died&quot;; %3 how many are alive, &quot;78 are alive&quot;.</extracomment>
+        <translation>עד היום של Morrowmark, %1, נרשמו %2, ו־%3.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for women born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <extracomment>Under the picture: what its figures are, and what they are not.</extracomment>
+        <translation>אלה נתונים סטטיסטיים של אוכלוסיית ארצות הברית עבור נשים שנולדו בתאריך הלידה שלך, מלוחות התמותה של Social Security Administration, מינהל הביטוח הלאומי האמריקאי. הם אינם יודעים דבר על התשובות שלך, שרק היום של Morrowmark מביא בחשבון.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for men born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <translation>אלה נתונים סטטיסטיים של אוכלוסיית ארצות הברית עבור גברים שנולדו בתאריך הלידה שלך, מלוחות התמותה של Social Security Administration, מינהל הביטוח הלאומי האמריקאי. הם אינם יודעים דבר על התשובות שלך, שרק היום של Morrowmark מביא בחשבון.</translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
@@ -754,6 +821,47 @@ Would you like to save the page as a PDF file instead?</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPicture</name>
+    <message>
+        <source>How many of 100 are still alive, year by year</source>
+        <extracomment>The picture&apos;s name, as a screen reader says it.</extracomment>
+        <translation>כמה מתוך 100 עדיין בחיים, שנה אחר שנה</translation>
+    </message>
+    <message>
+        <source>Still alive, of 100 alive today</source>
+        <extracomment>Over the picture&apos;s upright axis.</extracomment>
+        <translation>עדיין בחיים, מתוך 100 שחיים היום</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Names the row of calendar years under the picture, in a narrow space.</extracomment>
+        <translation>שנה</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Names the row of ages under the years, in a narrow space.</extracomment>
+        <translation>גיל</translation>
+    </message>
+    <message>
+        <source>Half have died: %1</source>
+        <extracomment>Names the line of the day by which half of the 100 have died; %1 is that date.</extracomment>
+        <translation>מחצית מתו: %1</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day: %1</source>
+        <extracomment>Names the line of the program&apos;s own deathday; %1 is that date.</extracomment>
+        <translation>היום של Morrowmark: %1</translation>
+    </message>
+    <message>
+        <source>The middle half of the deaths, 25 to 75 of 100</source>
+        <translation>המחצית האמצעית של מקרי המוות, 25 עד 75 מתוך 100</translation>
+    </message>
+    <message>
+        <source>The middle 80, 10 to 90 of 100</source>
+        <translation>80 האמצעיים, 10 עד 90 מתוך 100</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1417,48 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>מספר המשקאות &quot;%1&quot; גדול מדי לחישוב יום המוות. יש להקליד את מספר הבירות בשבוע, למשל 5.</translation>
+    </message>
+    <message>
+        <source>How &amp;Sure Is This Day?</source>
+        <translation>עד כמה היום הזה &amp;בטוח?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHowSure</name>
+    <message>
+        <source>How Sure Is This Day?</source>
+        <extracomment>Begins messages such as &quot;How Sure Is This Day? cannot be printed.&quot;</extracomment>
+        <translation>עד כמה היום הזה בטוח?</translation>
+    </message>
+    <message>
+        <source>Prints the picture and its words on the default printer (Ctrl+P)</source>
+        <translation>הדפסת התמונה והמלל שלה במדפסת ברירת המחדל (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;הדפסה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>The spread of deaths in words</source>
+        <translation>פיזור מקרי המוות במילים</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>מאין באים הנתונים</translation>
+    </message>
+    <message>
+        <source>Save How Sure Is This Day?</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation>שמירת עד כמה היום הזה בטוח?</translation>
+    </message>
+    <message>
+        <source>How Sure Is This Day.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
+        <translation>עד כמה היום הזה בטוח.pdf</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,73 @@
     </message>
 </context>
 <context>
+    <name>HowSureWords</name>
+    <message>
+        <source>The birth date, %1, is still to come, and the life tables speak only of people already born.</source>
+        <extracomment>%1 is the birth date with its weekday.</extracomment>
+        <translation>A data de nascimento, %1, ainda está por vir, e as tábuas de mortalidade só falam de pessoas já nascidas.</translation>
+    </message>
+    <message>
+        <source>Someone born on %1 is older today than the life tables reach: they end at age %2.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the oldest age the tables reach.</extracomment>
+        <translation>Quem nasceu em %1 é hoje mais velho do que as tábuas de mortalidade alcançam: elas terminam aos %2 anos.</translation>
+    </message>
+    <message>
+        <source>For someone born on %1 the deaths would go on past %2, the last year the calendar holds, so they cannot be shown.</source>
+        <extracomment>%1 is the birth date with its weekday; %2 is the calendar&apos;s last year.</extracomment>
+        <translation>Para quem nasceu em %1, as mortes continuariam depois de %2, o último ano que o calendário comporta, por isso não podem ser mostradas.</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day, %1, is already past, so there is nothing to set beside it.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday.</extracomment>
+        <translation>O dia de Morrowmark, %1, já passou, então não há nada para pôr ao lado dele.</translation>
+    </message>
+    <message>
+        <source>Of 100 women born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <extracomment>%1 is the birth date with its weekday; %2 and %4 are dates, %3 and %5 the ages on them. Of 100 such people, 50 die before %2 and 25 live past %4.</extracomment>
+        <translation>De 100 mulheres nascidas em %1 que estão vivas hoje, metade morre antes de %2 (aos %3 anos) e metade depois; uma em cada quatro vive além de %4 (aos %5 anos).</translation>
+    </message>
+    <message>
+        <source>Of 100 men born on %1 who are alive today, half die before %2 (age %3) and half after; one in four lives past %4 (age %5).</source>
+        <translation>De 100 homens nascidos em %1 que estão vivos hoje, metade morre antes de %2 (aos %3 anos) e metade depois; um em cada quatro vive além de %4 (aos %5 anos).</translation>
+    </message>
+    <message>
+        <source>Eight in ten of them die between %1 (age %2) and %3 (age %4).</source>
+        <extracomment>%1 and %3 are dates, %2 and %4 the ages on them: 10 of the 100 have died by %1, 90 by %3.</extracomment>
+        <translation>Oito em cada dez morrem entre %1 (aos %2 anos) e %3 (aos %4 anos).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them have died</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 morte</numerusform>
+            <numerusform>%1 mortes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are alive</source>
+        <extracomment>Part of &quot;By Morrowmark&apos;s day, ..., 22 of them have died and 78 are alive.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 pessoa viva</numerusform>
+            <numerusform>%1 pessoas vivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By Morrowmark&apos;s day, %1, %2 and %3.</source>
+        <extracomment>%1 is the program&apos;s deathday with its weekday; %2 says how many of the 100 have died by then, &quot;22 of them have died&quot;; %3 how many are alive, &quot;78 are alive&quot;.</extracomment>
+        <translation>Até o dia de Morrowmark, %1, contam-se %2 e %3.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for women born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <extracomment>Under the picture: what its figures are, and what they are not.</extracomment>
+        <translation>Estes números são estatísticas da população dos Estados Unidos para mulheres nascidas na sua data de nascimento, tiradas das tábuas de mortalidade da Social Security Administration. Eles não sabem nada das suas respostas, que só o dia de Morrowmark leva em conta.</translation>
+    </message>
+    <message>
+        <source>These figures are United States population statistics for men born on your birth date, from the Social Security Administration&apos;s life tables. They know nothing of your answers, which only Morrowmark&apos;s day takes in.</source>
+        <translation>Estes números são estatísticas da população dos Estados Unidos para homens nascidos na sua data de nascimento, tiradas das tábuas de mortalidade da Social Security Administration. Eles não sabem nada das suas respostas, que só o dia de Morrowmark leva em conta.</translation>
+    </message>
+</context>
+<context>
     <name>LifeWeeksPicture</name>
     <message numerus="yes">
         <source>%1 week(s)</source>
@@ -754,6 +821,47 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left. Nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPicture</name>
+    <message>
+        <source>How many of 100 are still alive, year by year</source>
+        <extracomment>The picture&apos;s name, as a screen reader says it.</extracomment>
+        <translation>Quantas de cada 100 pessoas continuam vivas, ano a ano</translation>
+    </message>
+    <message>
+        <source>Still alive, of 100 alive today</source>
+        <extracomment>Over the picture&apos;s upright axis.</extracomment>
+        <translation>Ainda vivas, de 100 vivas hoje</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Names the row of calendar years under the picture, in a narrow space.</extracomment>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <extracomment>Names the row of ages under the years, in a narrow space.</extracomment>
+        <translation>Idade</translation>
+    </message>
+    <message>
+        <source>Half have died: %1</source>
+        <extracomment>Names the line of the day by which half of the 100 have died; %1 is that date.</extracomment>
+        <translation>Metade morreu: %1</translation>
+    </message>
+    <message>
+        <source>Morrowmark&apos;s day: %1</source>
+        <extracomment>Names the line of the program&apos;s own deathday; %1 is that date.</extracomment>
+        <translation>Dia de Morrowmark: %1</translation>
+    </message>
+    <message>
+        <source>The middle half of the deaths, 25 to 75 of 100</source>
+        <translation>A metade central das mortes, de 25 a 75 de 100</translation>
+    </message>
+    <message>
+        <source>The middle 80, 10 to 90 of 100</source>
+        <translation>As 80 centrais, de 10 a 90 de 100</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1417,48 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>O número de bebidas “%1” é grande demais para calcular o dia da sua morte. Digite quantas cervejas você bebe por semana, por exemplo, 5.</translation>
+    </message>
+    <message>
+        <source>How &amp;Sure Is This Day?</source>
+        <translation>Quão &amp;certo é este dia?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHowSure</name>
+    <message>
+        <source>How Sure Is This Day?</source>
+        <extracomment>Begins messages such as &quot;How Sure Is This Day? cannot be printed.&quot;</extracomment>
+        <translation>Quão certo é este dia?</translation>
+    </message>
+    <message>
+        <source>Prints the picture and its words on the default printer (Ctrl+P)</source>
+        <translation>Imprime a imagem e seu texto na impressora padrão (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>The spread of deaths in words</source>
+        <translation>A distribuição das mortes em palavras</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>De onde vêm os números</translation>
+    </message>
+    <message>
+        <source>Save How Sure Is This Day?</source>
+        <extracomment>The title of the file chooser that saves the page as a PDF file.</extracomment>
+        <translation>Salvar “Quão certo é este dia?”</translation>
+    </message>
+    <message>
+        <source>How Sure Is This Day.pdf</source>
+        <extracomment>The file name offered, in letters a file name can hold.</extracomment>
+        <translation>Quão certo é este dia.pdf</translation>
     </message>
 </context>
 <context>

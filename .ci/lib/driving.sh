@@ -189,6 +189,7 @@ to_deathday() {
 companion_windows=(
     "Why This Day?|w|F3|why-this-day"
     "Life in Weeks|l|F5|life-in-weeks"
+    "How Sure Is This Day?|s|F7|how-sure"
 )
 # Opens each companion window from the File menu and then by its shortcut, with the main window
 # showing a deathday and holding the keyboard. Each must take the keyboard as it opens, stay out of

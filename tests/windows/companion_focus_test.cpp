@@ -59,6 +59,7 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::newRow("Why This Day?") << QStringLiteral("mnuWhy");
         QTest::newRow("Life in Weeks") << QStringLiteral("mnuWeeks");
+        QTest::newRow("How Sure Is This Day?") << QStringLiteral("mnuHowSure");
     }
     void aCalculateKeepsTheKeyboardOnItsLine() {
         QFETCH(QString, opener);

@@ -13,6 +13,7 @@
 #include "main_window_test.h"
 #include "platform/controls.h"
 #include "shown_windows.h"
+#include "windows/main/frmHowSure.h"
 #include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 
@@ -57,6 +58,8 @@ const Companion kWhyThisDay{"mnuWhy", "mnuPrint", QStringLiteral("&Why This Day?
                             QKeySequence(Qt::Key_F3), shownOf<frmWhyThisDay>};
 const Companion kLifeInWeeks{"mnuWeeks", "mnuWhy", QStringLiteral("&Life in Weeks"),
                              QKeySequence(Qt::Key_F5), shownOf<frmLifeInWeeks>};
+const Companion kHowSure{"mnuHowSure", "mnuWeeks", QStringLiteral("How &Sure Is This Day?"),
+                         QKeySequence(Qt::Key_F7), shownOf<frmHowSure>};
 
 }  // namespace
 
@@ -70,6 +73,7 @@ private:
         QTest::addColumn<const Companion*>("companion");
         QTest::newRow("Why This Day?") << &kWhyThisDay;
         QTest::newRow("Life in Weeks") << &kLifeInWeeks;
+        QTest::newRow("How Sure Is This Day?") << &kHowSure;
     }
     QAction* item(const Companion& c) const { return control<QAction>(c.item); }
     QWidget* shownOne(const Companion& c) const {
@@ -81,7 +85,8 @@ private slots:
     void init() { QVERIFY(startMainWindow()); }
     void cleanup() {
         endWindows();
-        QTRY_VERIFY(kWhyThisDay.shown().isEmpty() && kLifeInWeeks.shown().isEmpty());
+        QTRY_VERIFY(kWhyThisDay.shown().isEmpty() && kLifeInWeeks.shown().isEmpty() &&
+                    kHowSure.shown().isEmpty());
     }
 
     void itsItemSitsUnderTheOneAboveAndClashesWithNoOtherKey_data() { companions(); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every window and page the user can reach, shown one after another on a fixed day, for tests
 // that look at all of them the same way: the five pages before and after Calculate (with every
-// follow-up question shown), "Why This Day?", "Life in Weeks", the print copy, the splash, About
-// and Help.
+// follow-up question shown), "Why This Day?", "Life in Weeks", "How Sure Is This Day?", the print
+// copy, the splash, About and Help.
 #pragma once
 
 #include <QAction>
@@ -95,6 +95,8 @@ inline void lookAtEveryWindow(const LookAtWindow& look) {
                         look);
         lookAtCompanion(window->findChild<QAction*>("mnuWeeks"), QStringLiteral("Life in Weeks"),
                         look);
+        lookAtCompanion(window->findChild<QAction*>("mnuHowSure"),
+                        QStringLiteral("How Sure Is This Day?"), look);
         delete window;
     }
     // The copy carries the page's figures as the page shows them, the first seconds text included.

@@ -8,6 +8,7 @@
 //                     when every event before it has arrived
 //   why               "Why This Day?" opens from its key
 //   weeks             "Life in Weeks" opens from its key
+//   howsure           "How Sure Is This Day?" opens from its key
 // Each command is answered with "done" on standard output once it has run.
 #include <QApplication>
 #include <QLabel>
@@ -68,12 +69,15 @@ int main(int argc, char** argv) {
             }
         } else if (command.startsWith(QLatin1String("mark "))) {
             window->setAccessibleName(argument);
-        } else if (command == QLatin1String("why") || command == QLatin1String("weeks")) {
+        } else if (command == QLatin1String("why") || command == QLatin1String("weeks") ||
+                   command == QLatin1String("howsure")) {
             window->activateWindow();
             if (!QTest::qWaitForWindowActive(window)) {
                 std::cerr << "the main window never became active again\n";
             }
-            QTest::keyClick(window, command == QLatin1String("why") ? Qt::Key_F3 : Qt::Key_F5);
+            QTest::keyClick(window, command == QLatin1String("why")     ? Qt::Key_F3
+                                    : command == QLatin1String("weeks") ? Qt::Key_F5
+                                                                        : Qt::Key_F7);
         }
         std::cout << "done" << std::endl;
     });

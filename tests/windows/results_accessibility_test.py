@@ -173,6 +173,37 @@ def check_life_in_weeks(probe, app):
           f"the picture is described as {picture.get_description()!r}")
 
 
+def check_how_sure(probe, app):
+    """The spread of deaths is read as an image named for what it shows, described by the words
+    the window writes above it, and the words themselves are a line the keyboard reaches."""
+    probe.send("howsure")
+
+    def window():
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == "How Sure Is This Day?":
+                return child
+        return None
+
+    check(wait_for(lambda: window() is not None), "no window named 'How Sure Is This Day?'")
+    if window() is None:
+        return
+    nodes = walk(window(), [])
+    name = "How many of 100 are still alive, year by year"
+    picture = by_name(nodes, name)
+    check(picture is not None, f"'How Sure Is This Day?' has no picture named {name!r}")
+    if picture is None:
+        return
+    check(picture.get_role() == Atspi.Role.IMAGE, f"the picture is read as {picture.get_role()}")
+    words = "Of 100 men born on Saturday 01/01/2000 who are alive today, half die before "
+    description = picture.get_description() or ""
+    check(description.startswith(words) and "By Morrowmark's day, Thursday 10/13/2072, " in
+          description, f"the picture is described as {description!r}")
+    said = by_name(nodes, description)
+    check(said is not None and said.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+          "the words are not one line the keyboard reaches")
+
+
 def main():
     Atspi.init()
     probe = Probe(sys.argv[1])
@@ -272,6 +303,7 @@ def main():
 
         check_why_this_day(probe, app)
         check_life_in_weeks(probe, app)
+        check_how_sure(probe, app)
     finally:
         probe.close()
 

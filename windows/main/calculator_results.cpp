@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/window_helpers.h"
 #include "ui_frmCalculator.h"
+#include "windows/main/frmHowSure.h"
 #include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 
@@ -162,12 +163,16 @@ void frmCalculator::Calculate() {
     latest_ = std::move(calculation);
     ui_->mnuWhy->setEnabled(true);
     ui_->mnuWeeks->setEnabled(true);
-    // An open explanation, and an open picture of weeks, follow the latest calculation.
+    ui_->mnuHowSure->setEnabled(true);
+    // Every open companion window follows the latest calculation.
     if (auto* why = platform::openInstance<frmWhyThisDay>()) {
         why->setExplanation(latest_->explanation());
     }
     if (auto* weeks = platform::openInstance<frmLifeInWeeks>()) {
         weeks->setLifeWeeks(latest_->weeks());
+    }
+    if (auto* howSure = platform::openInstance<frmHowSure>()) {
+        howSure->setSpread(latest_->spread(), latest_->prediction());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui_frmCalculator.h"
 #include "windows/info/Dialog.h"
 #include "windows/info/frmAbout.h"
+#include "windows/main/frmHowSure.h"
 #include "windows/main/frmLifeInWeeks.h"
 #include "windows/main/frmWhyThisDay.h"
 #include "windows/main/print_results.h"
@@ -129,6 +130,7 @@ void frmCalculator::connectHandlers() {
     connect(ui_->mnuPrint, &QAction::triggered, this, &frmCalculator::mnuPrint_Click);
     connect(ui_->mnuWhy, &QAction::triggered, this, &frmCalculator::mnuWhy_Click);
     connect(ui_->mnuWeeks, &QAction::triggered, this, &frmCalculator::mnuWeeks_Click);
+    connect(ui_->mnuHowSure, &QAction::triggered, this, &frmCalculator::mnuHowSure_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
     connect(ui_->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 
@@ -215,6 +217,15 @@ void frmCalculator::mnuWeeks_Click() {
     frmLifeInWeeks& weeks = platform::singleInstance<frmLifeInWeeks>();
     weeks.setLifeWeeks(latest_->weeks());
     platform::showModeless(weeks);
+}
+
+void frmCalculator::mnuHowSure_Click() {
+    if (!latest_) {
+        return;
+    }
+    frmHowSure& howSure = platform::singleInstance<frmHowSure>();
+    howSure.setSpread(latest_->spread(), latest_->prediction());
+    platform::showModeless(howSure);
 }
 
 void frmCalculator::endProgram() {

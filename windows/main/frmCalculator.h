@@ -72,6 +72,7 @@ private:
     void mnuPrint_Click();
     void mnuWhy_Click();
     void mnuWeeks_Click();
+    void mnuHowSure_Click();
     void optDrink_Click();
     void optNoDrink_Click();
     void optDrugs_Click();
@@ -91,8 +92,8 @@ private:
     QTimer* timSecLeft_;
     QTimer* timHeart_;
     QTimer* timBreath_;
-    // The latest Calculate's, which "Why This Day?" and "Life in Weeks" show; null before the
-    // first.
+    // The latest Calculate's, which "Why This Day?", "Life in Weeks" and "How Sure Is This Day?"
+    // show; null before the first.
     std::shared_ptr<const mm::Calculation> latest_;
     // Set once the program has been told to end; with the real ending nothing runs after it, and
     // with a test's stand-in the handlers still on the stack must not go on either.
