@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en_US">
 <context>
+    <name>AnswersFile</name>
+    <message>
+        <source>The answer &quot;%1&quot; is not a date written as text, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file, which stays in English.</extracomment>
+        <translation>התשובה &quot;%1&quot; אינה תאריך הכתוב כטקסט, כמו &quot;1960-01-31&quot;.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is &quot;%2&quot;, which is not a date of the calendar written as year-month-day, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 is the date the file holds.</extracomment>
+        <translation>התשובה &quot;%1&quot; היא &quot;%2&quot;, שאינה תאריך בלוח השנה בכתיב שנה-חודש-יום, כמו &quot;1960-01-31&quot;.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not one of %2.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 lists the names it may hold.</extracomment>
+        <translation>התשובה &quot;%1&quot; אינה אחת מאלה: %2.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is neither true nor false.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; true and false stay in English.</extracomment>
+        <translation>התשובה &quot;%1&quot; אינה true ואינה false.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 and %3 the lowest and highest number.</extracomment>
+        <translation>התשובה &quot;%1&quot; אינה מספר שלם מ־%2 עד %3.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not text.</source>
+        <extracomment>%1 is the answer&apos;s name in the file.</extracomment>
+        <translation>התשובה &quot;%1&quot; אינה טקסט.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far larger than a file of answers.</source>
+        <translation>הוא גדול מ־%1 KiB, הרבה יותר מקובץ תשובות.</translation>
+    </message>
+    <message>
+        <source>It is not text in UTF-8.</source>
+        <translation>הוא אינו טקסט ב־UTF-8.</translation>
+    </message>
+    <message>
+        <source>It ends too soon, as if it were cut short.</source>
+        <translation>הוא נגמר מוקדם מדי, כאילו נקטע.</translation>
+    </message>
+    <message>
+        <source>It is not JSON text: a mistake at character %1.</source>
+        <extracomment>%1 counts characters from the file&apos;s start.</extracomment>
+        <translation>הוא אינו טקסט JSON: שגיאה בתו %1.</translation>
+    </message>
+    <message>
+        <source>It is not a file of answers saved by %1.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>הוא אינו קובץ תשובות ששמר %1.</translation>
+    </message>
+    <message>
+        <source>Its version is not a whole number from 1 up.</source>
+        <translation>הגרסה שלו אינה מספר שלם מ־1 ומעלה.</translation>
+    </message>
+    <message>
+        <source>It was saved by a later %1, in version %2 of the file; this %1 reads version %3.</source>
+        <extracomment>%1 is the program&apos;s name; %2 the file&apos;s version, %3 the one this program reads.</extracomment>
+        <translation>הוא נשמר בגרסה חדשה יותר של %1, בגרסה %2 של הקובץ; %1 זה קורא את גרסה %3.</translation>
+    </message>
+    <message>
+        <source>It holds no answers.</source>
+        <translation>אין בו תשובות.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>זוהי תיקייה.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; cannot be opened.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says what is wrong, in a sentence of its own.</extracomment>
+        <translation>לא ניתן לפתוח את התשובות שב־&quot;%1&quot;.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says why, in a sentence of its own.</extracomment>
+        <translation>לא ניתן היה לשמור את התשובות בשם &quot;%1&quot;.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
@@ -1309,6 +1399,34 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>The number of drinks &quot;%1&quot; is too large to work out a deathday. Please type how many beers you drink a week, such as 5.</source>
         <translation>מספר המשקאות &quot;%1&quot; גדול מדי לחישוב יום המוות. יש להקליד את מספר הבירות בשבוע, למשל 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Answers...</source>
+        <translation>&amp;פתיחת תשובות...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answers As...</source>
+        <translation>שמירת &amp;תשובות בשם...</translation>
+    </message>
+    <message>
+        <source>%1 answers (*.%2)</source>
+        <extracomment>The file chooser&apos;s filter; %1 is the program&apos;s name.</extracomment>
+        <translation>תשובות %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Your Answers</source>
+        <extracomment>The title of the file chooser that saves the answers.</extracomment>
+        <translation>שמירת התשובות שלך</translation>
+    </message>
+    <message>
+        <source>My answers.morrowmark</source>
+        <extracomment>The file name offered, in letters a file name can hold; keep the suffix.</extracomment>
+        <translation>התשובות שלי.morrowmark</translation>
+    </message>
+    <message>
+        <source>Open Your Answers</source>
+        <extracomment>The title of the file chooser that opens a file of answers.</extracomment>
+        <translation>פתיחת התשובות שלך</translation>
     </message>
 </context>
 <context>
