@@ -132,6 +132,13 @@ QString readValue(const mm::names::NamedAnswer& named, const QJsonValue& value, 
                 //: %1 is the answer's name in the file.
                 return W::tr("The answer \"%1\" is not text.").arg(name);
             }
+            // Longer than its box could never have been typed there.
+            if (value.toString().size() > named.longest) {
+                //: %1 is the answer's name in the file; %2 the most characters it may have.
+                return W::tr("The answer \"%1\" is longer than the %2 characters its box holds.")
+                    .arg(name)
+                    .arg(named.longest);
+            }
             a.*named.text = platform::toStdString(value.toString());
             return {};
     }

@@ -40,7 +40,7 @@ constexpr std::array kAnswers{
     Box("coffee", &Answers::Coffee),
     Box("fish", &Answers::Fish),
     Level("stress", &Answers::Stress, 0, 10),
-    NamedAnswer{"drinksPerWeek", Kind::Text, nullptr, {}, nullptr, 0, 0, &Answers::Drinks},
+    NamedAnswer{"drinksPerWeek", Kind::Text, nullptr, {}, nullptr, 0, 0, &Answers::Drinks, 2},
     Choice("smoking", &Answers::Smoke, kSmoke),
     Box("drugs", &Answers::Drugs),
     Box("cocaine", &Answers::Coke),

@@ -43,6 +43,8 @@ struct NamedAnswer {
     int low = 0;
     int high = 0;
     std::string Answers::*text = nullptr;
+    // The most characters a Text answer has: what its box on the page holds.
+    int longest = 0;
 };
 
 // Every answer a file holds, in the order the pages ask them.

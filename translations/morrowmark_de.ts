@@ -90,6 +90,91 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>Die Antwort „%1“ ist länger als die %2 Zeichen, die ihr Feld fasst.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 sagt den Tag voraus, an dem Sie sterben werden.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Die Versionsnummer zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Den Todestag, den die Antworten in FILE ergeben, und die gelebten und verbleibenden Tage ausgeben, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Eine Datei mit Antworten (.%1), die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Es kann nur eine Datei auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <translation>Die Antworten in „%1“ ergeben keinen Todestag.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Todestag: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Lebensdauer: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Gelebte Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Verbleibende Tage: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>Der Todestag ist vorüber: Sie haben länger gelebt als der Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Mit %1: sie als ein JSON-Objekt ausgeben, in jeder Sprache gleich.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 braucht die Datei mit Antworten, die gelesen werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 gehört zu %2.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

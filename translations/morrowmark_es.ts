@@ -90,6 +90,91 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>La respuesta «%1» es más larga que los %2 caracteres que admite su casilla.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 predice el día de tu muerte.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Mostrar esta ayuda y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Mostrar el número de versión y terminar.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Escribir el día de tu muerte que dan las respuestas de FILE, y los días vividos y restantes, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Un archivo de respuestas (.%1) que abrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Prueba «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <translation>Las respuestas de «%1» no dan el día de tu muerte.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Día de tu muerte: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Esperanza de vida: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Días vividos: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Días restantes: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>El día de tu muerte ya pasó: has vivido más que la persona promedio.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Con %1: escribirlos como un solo objeto JSON, igual en todos los idiomas.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 necesita el archivo de respuestas que leer.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 va con %2.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -90,6 +90,91 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>La réponse « %1 » dépasse les %2 caractères que contient sa case.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 prédit le jour de votre mort.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Afficher cette aide et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Afficher le numéro de version et terminer.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Écrire le jour de votre mort selon les réponses de FILE, et les jours vécus et restants, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Un fichier de réponses (.%1) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Un seul fichier peut être ouvert à la fois.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <translation>Les réponses de « %1 » ne donnent pas le jour de votre mort.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Jour de votre mort : %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Durée de vie : %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Jours vécus : %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Jours restants : %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>Le jour de votre mort est passé : vous avez vécu plus longtemps que la moyenne.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Avec %1 : les écrire en un seul objet JSON, le même dans toutes les langues.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 a besoin du fichier de réponses à lire.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 va avec %2.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -90,6 +90,91 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>התשובה &quot;%1&quot; ארוכה מ־%2 התווים שהתיבה שלה מכילה.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 חוזה את יום המוות שלך.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>הצגת עזרה זו ויציאה.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>הצגת מספר הגרסה ויציאה.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>הדפסת יום המוות שהתשובות ב־FILE נותנות, והימים שחלפו והימים שנותרו, בלי לפתוח חלון.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>קובץ תשובות (‎.%1) לפתיחה.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>אפשר לפתוח רק קובץ אחד בכל פעם.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>נסו &quot;%1 --help&quot; למידע נוסף.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <translation>התשובות שב־&quot;%1&quot; אינן נותנות יום המוות.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>יום המוות: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>תוחלת החיים: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>ימים שחלפו: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>ימים שנותרו: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>יום המוות כבר עבר: חיית יותר מהאדם הממוצע.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>עם %1: הדפסתם כאובייקט JSON אחד, זהה בכל שפה.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 צריך את קובץ התשובות לקריאה.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 הולך עם %2.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -90,6 +90,91 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>A resposta “%1” é mais longa que os %2 caracteres que a caixa comporta.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 prevê o dia da sua morte.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Mostrar esta ajuda e terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Mostrar o número da versão e terminar.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Escrever o dia da sua morte segundo as respostas em FILE, e os dias vividos e restantes, sem abrir nenhuma janela.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Um arquivo de respostas (.%1) a abrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Só é possível abrir um arquivo por vez.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Tente “%1 --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <translation>As respostas de “%1” não dão o dia da sua morte.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Dia da sua morte: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Expectativa de vida: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Dias vividos: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Dias restantes: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>O dia da sua morte já passou: você viveu mais que a pessoa média.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Com %1: escrevê-los como um único objeto JSON, igual em todos os idiomas.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 precisa do arquivo de respostas a ler.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 vai com %2.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -31,8 +31,8 @@ mm::Answers RandomAnswers(std::mt19937& random) {
     a.Personality = pick(-1, 2);
     a.Stress = pick(0, 10);
     a.Sleep = pick(0, 12);
-    static const char* const kDrinks[] = {"", "3", "0.5", "12 beers", " 7", "-2", "ein Bier"};
-    a.Drinks = kDrinks[pick(0, 6)];
+    static const char* const kDrinks[] = {"", "3", ".5", "12", " 7", "-2", "x", "\u00e9\u00e9"};
+    a.Drinks = kDrinks[pick(0, 7)];
     for (bool mm::Answers::*box :
          {&mm::Answers::Overweight,   &mm::Answers::HeartAttack, &mm::Answers::Vege,
           &mm::Answers::Meat,         &mm::Answers::Poultry,     &mm::Answers::JunkFood,
@@ -145,6 +145,7 @@ TEST(AnswersFile, EveryBadInputIsRefusedWithItsProblem) {
         {"a level beyond the slider", File(R"({"stress": 11})"), "from 0 to 10"},
         {"a level with a fraction", File(R"({"sleepHours": 7.5})"), "from 0 to 12"},
         {"drinks as a number", File(R"({"drinksPerWeek": 3})"), "\"drinksPerWeek\" is not text"},
+        {"drinks longer than their box", File(R"({"drinksPerWeek": "0.3"})"), "2 characters"},
         {"an impossible birth date", File(R"({"birthDate": "2001-02-29"})"),
          "not a date of the calendar"},
         {"a birth date as the boxes write it", File(R"({"birthDate": "01/31/1960"})"),

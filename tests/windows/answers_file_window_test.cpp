@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "document/answers_file.h"
+#include "engine/answer_names.h"
 #include "main_window_test.h"
 
 class AnswersFileWindowTest : public MainWindowTest {
@@ -57,6 +58,15 @@ private slots:
                  QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QCOMPARE(action("mnuClear")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(keyClash(), QString());
+    }
+
+    // A file holds no longer a text than its box could: what it holds, the box shows whole.
+    void aFileTextFitsItsBox() {
+        for (const mm::names::NamedAnswer& named : mm::names::AllAnswers()) {
+            if (named.kind == mm::names::Kind::Text) {
+                QCOMPARE(control<QLineEdit>("txtDrinks")->maxLength(), named.longest);
+            }
+        }
     }
 
     // Saved, then opened in a window of its own: the same answers on every page, calculated.
