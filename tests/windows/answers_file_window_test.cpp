@@ -158,11 +158,12 @@ private slots:
     }
 
     void aDroppedFileOpens() {
-        write(path("dropped.morrowmark"),
+        write(path("dropped.Morrowmark"),
               R"({"format": "morrowmark-answers", "version": 1,
                   "answers": {"birthDate": "1970-06-15", "sex": "female"}})");
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path("dropped.morrowmark"))});
+        // Windows' file names keep their case as typed, whatever the suffix was saved with.
+        data.setUrls({QUrl::fromLocalFile(path("dropped.Morrowmark"))});
         const QPoint centre = window_->rect().center();
         QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window_, &enter);

@@ -43,7 +43,10 @@ QString droppedFile(const QMimeData* data) {
         return {};
     }
     const QString path = data->urls()[0].toLocalFile();
-    return QFileInfo(path).suffix() == QLatin1String(answers_file::kSuffix) ? path : QString();
+    return QFileInfo(path).suffix().compare(QLatin1String(answers_file::kSuffix),
+                                            Qt::CaseInsensitive) == 0
+               ? path
+               : QString();
 }
 
 }  // namespace
