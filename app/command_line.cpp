@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/texts.h"
 #include "windows/main/explanation_words.h"
+#include "windows/main/frmCalculator.h"
 
 namespace {
 
@@ -151,10 +152,10 @@ int runWithoutWindow(const CommandLine& command, QTextStream& out, QTextStream& 
     try {
         calculation.emplace(opened->answers, today);
     } catch (const mm::UnreadableAnswer& problem) {
-        //: %1 is the file's name; %2 says which answer, in English.
+        //: %1 is the file's name; %2 says what is wrong, as the window's message says it.
         errors << name << ": "
                << W::tr("The answers in \"%1\" give no deathday.\n\n%2")
-                      .arg(command.file, platform::toQString(problem.what()))
+                      .arg(command.file, frmCalculator::unreadableText(problem))
                << '\n';
         return 1;
     }

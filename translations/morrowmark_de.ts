@@ -134,7 +134,7 @@
         <source>The answers in &quot;%1&quot; give no deathday.
 
 %2</source>
-        <extracomment>%1 is the file&apos;s name; %2 says which answer, in English.</extracomment>
+        <extracomment>%1 is the file&apos;s name; %2 says what is wrong, as the window&apos;s message says it.</extracomment>
         <translation>Die Antworten in „%1“ ergeben keinen Todestag.
 
 %2</translation>

@@ -48,6 +48,8 @@ public:
     // Opens a file of answers as Open Answers does once it is chosen: every page filled, then
     // Calculate. A file that cannot be opened gets a message and changes nothing.
     void openAnswersFile(const QString& path);
+    // What is wrong with an answer, in the words of the message Calculate shows.
+    static QString unreadableText(const mm::UnreadableAnswer& problem);
 
 public slots:
     void Calculate();
@@ -94,7 +96,6 @@ private:
     void showUnreadable(const mm::UnreadableAnswer& problem);
     // Every control set to a file's answer, as if the user had chosen it.
     void showAnswers(const answers_file::Opened& opened);
-    QString unreadableText(const mm::UnreadableAnswer& problem) const;
     void showHeart(const mm::CounterPair& shown);
     void showBreath(const mm::CounterPair& shown);
     void keepFocusOffResults();
