@@ -197,7 +197,8 @@ TEST(AnswersFile, FilesThatCannotBeReadOrWrittenSayWhy) {
     EXPECT_FALSE(answers_file::save(gone, mm::Answers{}, &problem));
     EXPECT_FALSE(problem.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(gone));
-    EXPECT_TRUE(answers_file::saveFailureText(gone, problem).contains(gone));
+    EXPECT_TRUE(
+        answers_file::saveFailureText(gone, problem).contains(QDir::toNativeSeparators(gone)));
 
     for (const QString& path : {gone, folder.path()}) {
         answers_file::Failure failure;

@@ -2,6 +2,7 @@
 // Save Answers As, Open Answers and a dropped file, in the real main window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +22,8 @@ class AnswersFileWindowTest : public MainWindowTest {
     QTemporaryDir folder_;
 
     QString path(const char* name) const { return folder_.filePath(QLatin1String(name)); }
+    // A path as the messages write it: with Windows' backslashes there.
+    QString shown(const char* name) const { return QDir::toNativeSeparators(path(name)); }
     void write(const QString& file, const QByteArray& text) const {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -107,7 +110,7 @@ private slots:
         fakes_->files->chosen = path("removed/mine.morrowmark");
         action("mnuSaveAnswers")->trigger();
         QCOMPARE(fakes_->messages->shown.size(), size_t{1});
-        QVERIFY(fakes_->messages->shown[0].text.contains(path("removed/mine.morrowmark")));
+        QVERIFY(fakes_->messages->shown[0].text.contains(shown("removed/mine.morrowmark")));
     }
 
     // A bad file gets its message and leaves every page as it was.
@@ -121,7 +124,7 @@ private slots:
         action("mnuOpenAnswers")->trigger();
         QCOMPARE(fakes_->messages->shown.size(), size_t{1});
         const QString text = fakes_->messages->shown[0].text;
-        QVERIFY(text.contains(path("bad.morrowmark")));
+        QVERIFY(text.contains(shown("bad.morrowmark")));
         QVERIFY(text.contains(QLatin1String("\"exercise\"")));
         QCOMPARE(window_->gatherAnswers(), before);
         QCOMPARE(tabs()->shownPage(), 0);
