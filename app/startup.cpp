@@ -10,11 +10,11 @@
 #include "windows/main/calculator_state.h"
 #include "windows/main/frmCalculator.h"
 
-frmSplash& openSplash(CalculatorState& state) {
+frmSplash& openSplash(CalculatorState& state, const QString& answersFile) {
     preparation::beforeSplash();
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &frmSplash::continued, splash, [splash, &state] {
+    QObject::connect(splash, &frmSplash::continued, splash, [splash, &state, answersFile] {
         auto* calculator = new frmCalculator(state);
         calculator->setAttribute(Qt::WA_DeleteOnClose);
         if (QApplication::windowIcon().isNull()) {
@@ -22,6 +22,9 @@ frmSplash& openSplash(CalculatorState& state) {
         }
         preparation::beforeFirstCalculate(*calculator);
         platform::replaceWindow(*splash, *calculator);
+        if (!answersFile.isEmpty()) {
+            calculator->openAnswersFile(answersFile);
+        }
     });
     preparation::whileSplashWaits(*splash);
     platform::showModeless(*splash);

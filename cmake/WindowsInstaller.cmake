@@ -25,6 +25,28 @@ set(CPACK_PACKAGE_FILE_NAME morrowmark-${PROJECT_VERSION}-windows-x64)
 # same sources make the same installer.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 
+# A double click on a file of answers opens it: the association is the current user's, as the
+# install is, and the uninstaller takes it away again. The desktop is told, so that the files'
+# icons change at once.
+set(answers_class "Software\\\\Classes\\\\Morrowmark.Answers")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegStr HKCU 'Software\\\\Classes\\\\.morrowmark' '' 'Morrowmark.Answers'
+  WriteRegStr HKCU 'Software\\\\Classes\\\\.morrowmark' 'Content Type' 'application/x-morrowmark'
+  WriteRegStr HKCU '${answers_class}' '' 'Morrowmark answers'
+  WriteRegStr HKCU '${answers_class}\\\\DefaultIcon' '' '$INSTDIR\\\\morrowmark.exe,0'
+  WriteRegStr HKCU '${answers_class}\\\\shell\\\\open\\\\command' '' '\\\"$INSTDIR\\\\morrowmark.exe\\\" \\\"%1\\\"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
+# The suffix's key goes only while it still names the program's class: another program may have
+# taken the suffix since.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  ReadRegStr $0 HKCU 'Software\\\\Classes\\\\.morrowmark' ''
+  StrCmp $0 'Morrowmark.Answers' 0 +2
+    DeleteRegKey HKCU 'Software\\\\Classes\\\\.morrowmark'
+  DeleteRegKey HKCU '${answers_class}'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
+
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/assets/LICENSES.md
     DESTINATION .)
 

@@ -35,6 +35,12 @@ public:
         return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
                                             QFileDialog::DontUseNativeDialog);
     }
+    QString chooseOpenFile(QWidget* parent, const QString& caption,
+                           const QString& filter) override {
+        keepNoSettings();
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    }
 };
 
 }  // namespace

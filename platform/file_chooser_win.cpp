@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The file chooser on Windows: Windows' own Save As dialog, called directly. Qt's file dialog
-// keeps the folders a user visited in the registry (HKEY_CURRENT_USER\Software\QtProject) when it
-// closes, whatever the program asks, and the registry has no place to send that elsewhere. This
-// program keeps no settings.
+// The file chooser on Windows: Windows' own Save As and Open dialogs, called directly. Qt's file
+// dialog keeps the folders a user visited in the registry (HKEY_CURRENT_USER\Software\QtProject)
+// when it closes, whatever the program asks, and the registry has no place to send that elsewhere.
+// This program keeps no settings.
 #include <QDir>
 #include <QWidget>
 #include <algorithm>
@@ -38,6 +38,16 @@ class WindowsFileChooser final : public FileChooser {
 public:
     QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                            const QString& filter) override {
+        return choose(parent, caption, suggestedName, filter, false);
+    }
+    QString chooseOpenFile(QWidget* parent, const QString& caption,
+                           const QString& filter) override {
+        return choose(parent, caption, QString(), filter, true);
+    }
+
+private:
+    static QString choose(QWidget* parent, const QString& caption, const QString& suggestedName,
+                          const QString& filter, bool opening) {
         // Room for the longest path Windows allows.
         std::vector<wchar_t> file(32768, L'\0');
         const std::wstring suggested = QDir::toNativeSeparators(suggestedName).toStdWString();
@@ -52,8 +62,9 @@ public:
         dialog.lpstrFile = file.data();
         dialog.nMaxFile = static_cast<DWORD>(file.size());
         dialog.lpstrTitle = title.c_str();
-        dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-        if (!GetSaveFileNameW(&dialog)) {
+        dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+                       (opening ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+        if (!(opening ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog))) {
             return {};
         }
         return QDir::fromNativeSeparators(QString::fromWCharArray(file.data()));

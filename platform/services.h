@@ -40,6 +40,9 @@ public:
     // A file to save to, chosen by the user; empty when they cancel.
     virtual QString chooseSaveFile(QWidget* parent, const QString& caption,
                                    const QString& suggestedName, const QString& filter) = 0;
+    // A file to open, chosen by the user among those the filter shows; empty when they cancel.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
+                                   const QString& filter) = 0;
 };
 
 class ProgramStarter {

@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en_US">
 <context>
+    <name>AnswersFile</name>
+    <message>
+        <source>The answer &quot;%1&quot; is not a date written as text, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file, which stays in English.</extracomment>
+        <translation>Die Antwort „%1“ ist kein als Text geschriebenes Datum wie „1960-01-31“.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is &quot;%2&quot;, which is not a date of the calendar written as year-month-day, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 is the date the file holds.</extracomment>
+        <translation>Die Antwort „%1“ ist „%2“, kein Datum des Kalenders in der Form Jahr-Monat-Tag wie „1960-01-31“.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not one of %2.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 lists the names it may hold.</extracomment>
+        <translation>Die Antwort „%1“ ist keine von %2.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is neither true nor false.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; true and false stay in English.</extracomment>
+        <translation>Die Antwort „%1“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 and %3 the lowest and highest number.</extracomment>
+        <translation>Die Antwort „%1“ ist keine ganze Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not text.</source>
+        <extracomment>%1 is the answer&apos;s name in the file.</extracomment>
+        <translation>Die Antwort „%1“ ist kein Text.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far larger than a file of answers.</source>
+        <translation>Sie ist größer als %1 KiB, viel größer als eine Datei mit Antworten.</translation>
+    </message>
+    <message>
+        <source>It is not text in UTF-8.</source>
+        <translation>Sie ist kein Text in UTF-8.</translation>
+    </message>
+    <message>
+        <source>It ends too soon, as if it were cut short.</source>
+        <translation>Sie endet zu früh, als wäre sie abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>It is not JSON text: a mistake at character %1.</source>
+        <extracomment>%1 counts characters from the file&apos;s start.</extracomment>
+        <translation>Sie ist kein JSON-Text: ein Fehler bei Zeichen %1.</translation>
+    </message>
+    <message>
+        <source>It is not a file of answers saved by %1.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Sie ist keine von %1 gespeicherte Datei mit Antworten.</translation>
+    </message>
+    <message>
+        <source>Its version is not a whole number from 1 up.</source>
+        <translation>Ihre Version ist keine ganze Zahl ab 1.</translation>
+    </message>
+    <message>
+        <source>It was saved by a later %1, in version %2 of the file; this %1 reads version %3.</source>
+        <extracomment>%1 is the program&apos;s name; %2 the file&apos;s version, %3 the one this program reads.</extracomment>
+        <translation>Sie wurde von einem neueren %1 gespeichert, in Version %2 der Datei; dieses %1 liest Version %3.</translation>
+    </message>
+    <message>
+        <source>It holds no answers.</source>
+        <translation>Sie enthält keine Antworten.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; cannot be opened.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says what is wrong, in a sentence of its own.</extracomment>
+        <translation>Die Antworten in „%1“ können nicht geöffnet werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says why, in a sentence of its own.</extracomment>
+        <translation>Die Antworten konnten nicht als „%1“ gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>Die Antwort „%1“ ist länger als die %2 Zeichen, die ihr Feld fasst.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 sagt den Tag voraus, an dem Sie sterben werden.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Die Versionsnummer zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Den Todestag, den die Antworten in FILE ergeben, und die gelebten und verbleibenden Tage ausgeben, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Eine Datei mit Antworten (.%1), die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Es kann nur eine Datei auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says what is wrong, as the window&apos;s message says it.</extracomment>
+        <translation>Die Antworten in „%1“ ergeben keinen Todestag.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Todestag: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Lebensdauer: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Gelebte Tage: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Verbleibende Tage: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>Der Todestag ist vorüber: Sie haben länger gelebt als der Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Mit %1: sie als ein JSON-Objekt ausgeben, in jeder Sprache gleich.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 braucht die Datei mit Antworten, die gelesen werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 gehört zu %2.</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
@@ -1420,7 +1595,35 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>How &amp;Sure Is This Day?</source>
-        <translation>Wie &amp;sicher ist dieser Tag?</translation>
+        <translation>Wie s&amp;icher ist dieser Tag?</translation>
+    </message>
+    <message>
+        <source>&amp;Open Answers...</source>
+        <translation>&amp;Antworten öffnen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answers As...</source>
+        <translation>Antworten &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>%1 answers (*.%2)</source>
+        <extracomment>The file chooser&apos;s filter; %1 is the program&apos;s name.</extracomment>
+        <translation>%1-Antworten (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Your Answers</source>
+        <extracomment>The title of the file chooser that saves the answers.</extracomment>
+        <translation>Ihre Antworten speichern</translation>
+    </message>
+    <message>
+        <source>My answers.morrowmark</source>
+        <extracomment>The file name offered, in letters a file name can hold; keep the suffix.</extracomment>
+        <translation>Meine Antworten.morrowmark</translation>
+    </message>
+    <message>
+        <source>Open Your Answers</source>
+        <extracomment>The title of the file chooser that opens a file of answers.</extracomment>
+        <translation>Ihre Antworten öffnen</translation>
     </message>
 </context>
 <context>

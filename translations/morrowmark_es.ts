@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en_US">
 <context>
+    <name>AnswersFile</name>
+    <message>
+        <source>The answer &quot;%1&quot; is not a date written as text, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file, which stays in English.</extracomment>
+        <translation>La respuesta «%1» no es una fecha escrita como texto, como «1960-01-31».</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is &quot;%2&quot;, which is not a date of the calendar written as year-month-day, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 is the date the file holds.</extracomment>
+        <translation>La respuesta «%1» es «%2», que no es una fecha del calendario escrita como año-mes-día, como «1960-01-31».</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not one of %2.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 lists the names it may hold.</extracomment>
+        <translation>La respuesta «%1» no es ninguna de estas: %2.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is neither true nor false.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; true and false stay in English.</extracomment>
+        <translation>La respuesta «%1» no es ni true ni false.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 and %3 the lowest and highest number.</extracomment>
+        <translation>La respuesta «%1» no es un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not text.</source>
+        <extracomment>%1 is the answer&apos;s name in the file.</extracomment>
+        <translation>La respuesta «%1» no es texto.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far larger than a file of answers.</source>
+        <translation>Ocupa más de %1 KiB, mucho más que un archivo de respuestas.</translation>
+    </message>
+    <message>
+        <source>It is not text in UTF-8.</source>
+        <translation>No es texto en UTF-8.</translation>
+    </message>
+    <message>
+        <source>It ends too soon, as if it were cut short.</source>
+        <translation>Termina demasiado pronto, como si estuviera cortado.</translation>
+    </message>
+    <message>
+        <source>It is not JSON text: a mistake at character %1.</source>
+        <extracomment>%1 counts characters from the file&apos;s start.</extracomment>
+        <translation>No es texto JSON: hay un error en el carácter %1.</translation>
+    </message>
+    <message>
+        <source>It is not a file of answers saved by %1.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>No es un archivo de respuestas guardado por %1.</translation>
+    </message>
+    <message>
+        <source>Its version is not a whole number from 1 up.</source>
+        <translation>Su versión no es un número entero a partir de 1.</translation>
+    </message>
+    <message>
+        <source>It was saved by a later %1, in version %2 of the file; this %1 reads version %3.</source>
+        <extracomment>%1 is the program&apos;s name; %2 the file&apos;s version, %3 the one this program reads.</extracomment>
+        <translation>Lo guardó un %1 más reciente, en la versión %2 del archivo; este %1 lee la versión %3.</translation>
+    </message>
+    <message>
+        <source>It holds no answers.</source>
+        <translation>No contiene respuestas.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; cannot be opened.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says what is wrong, in a sentence of its own.</extracomment>
+        <translation>No se pueden abrir las respuestas de «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says why, in a sentence of its own.</extracomment>
+        <translation>No se pudieron guardar las respuestas como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>La respuesta «%1» es más larga que los %2 caracteres que admite su casilla.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 predice el día de tu muerte.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Mostrar esta ayuda y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Mostrar el número de versión y terminar.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Escribir el día de tu muerte que dan las respuestas de FILE, y los días vividos y restantes, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Un archivo de respuestas (.%1) que abrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Prueba «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says what is wrong, as the window&apos;s message says it.</extracomment>
+        <translation>Las respuestas de «%1» no dan el día de tu muerte.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Día de tu muerte: %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Esperanza de vida: %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Días vividos: %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Días restantes: %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>El día de tu muerte ya pasó: has vivido más que la persona promedio.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Con %1: escribirlos como un solo objeto JSON, igual en todos los idiomas.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 necesita el archivo de respuestas que leer.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 va con %2.</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
@@ -1421,6 +1596,34 @@ Would you like to save the page as a PDF file instead?</source>
     <message>
         <source>How &amp;Sure Is This Day?</source>
         <translation>¿&amp;Cuán seguro es este día?</translation>
+    </message>
+    <message>
+        <source>&amp;Open Answers...</source>
+        <translation>&amp;Abrir respuestas...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answers As...</source>
+        <translation>Guardar &amp;respuestas como...</translation>
+    </message>
+    <message>
+        <source>%1 answers (*.%2)</source>
+        <extracomment>The file chooser&apos;s filter; %1 is the program&apos;s name.</extracomment>
+        <translation>Respuestas de %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Your Answers</source>
+        <extracomment>The title of the file chooser that saves the answers.</extracomment>
+        <translation>Guardar tus respuestas</translation>
+    </message>
+    <message>
+        <source>My answers.morrowmark</source>
+        <extracomment>The file name offered, in letters a file name can hold; keep the suffix.</extracomment>
+        <translation>Mis respuestas.morrowmark</translation>
+    </message>
+    <message>
+        <source>Open Your Answers</source>
+        <extracomment>The title of the file chooser that opens a file of answers.</extracomment>
+        <translation>Abrir tus respuestas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en_US">
 <context>
+    <name>AnswersFile</name>
+    <message>
+        <source>The answer &quot;%1&quot; is not a date written as text, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file, which stays in English.</extracomment>
+        <translation>La réponse « %1 » n’est pas une date écrite en texte, comme « 1960-01-31 ».</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is &quot;%2&quot;, which is not a date of the calendar written as year-month-day, such as &quot;1960-01-31&quot;.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 is the date the file holds.</extracomment>
+        <translation>La réponse « %1 » vaut « %2 », qui n’est pas une date du calendrier écrite année-mois-jour, comme « 1960-01-31 ».</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not one of %2.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 lists the names it may hold.</extracomment>
+        <translation>La réponse « %1 » n’est aucune de celles-ci : %2.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is neither true nor false.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; true and false stay in English.</extracomment>
+        <translation>La réponse « %1 » n’est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 and %3 the lowest and highest number.</extracomment>
+        <translation>La réponse « %1 » n’est pas un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is not text.</source>
+        <extracomment>%1 is the answer&apos;s name in the file.</extracomment>
+        <translation>La réponse « %1 » n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KiB, far larger than a file of answers.</source>
+        <translation>Il dépasse %1 Kio, bien plus qu’un fichier de réponses.</translation>
+    </message>
+    <message>
+        <source>It is not text in UTF-8.</source>
+        <translation>Ce n’est pas du texte en UTF-8.</translation>
+    </message>
+    <message>
+        <source>It ends too soon, as if it were cut short.</source>
+        <translation>Il s’arrête trop tôt, comme s’il avait été coupé.</translation>
+    </message>
+    <message>
+        <source>It is not JSON text: a mistake at character %1.</source>
+        <extracomment>%1 counts characters from the file&apos;s start.</extracomment>
+        <translation>Ce n’est pas du texte JSON : une erreur au caractère %1.</translation>
+    </message>
+    <message>
+        <source>It is not a file of answers saved by %1.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Ce n’est pas un fichier de réponses enregistré par %1.</translation>
+    </message>
+    <message>
+        <source>Its version is not a whole number from 1 up.</source>
+        <translation>Sa version n’est pas un nombre entier à partir de 1.</translation>
+    </message>
+    <message>
+        <source>It was saved by a later %1, in version %2 of the file; this %1 reads version %3.</source>
+        <extracomment>%1 is the program&apos;s name; %2 the file&apos;s version, %3 the one this program reads.</extracomment>
+        <translation>Il a été enregistré par un %1 plus récent, en version %2 du fichier ; ce %1 lit la version %3.</translation>
+    </message>
+    <message>
+        <source>It holds no answers.</source>
+        <translation>Il ne contient aucune réponse.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; cannot be opened.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says what is wrong, in a sentence of its own.</extracomment>
+        <translation>Les réponses de « %1 » ne peuvent pas être ouvertes.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name and folder; %2 says why, in a sentence of its own.</extracomment>
+        <translation>Les réponses n’ont pas pu être enregistrées sous « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The answer &quot;%1&quot; is longer than the %2 characters its box holds.</source>
+        <extracomment>%1 is the answer&apos;s name in the file; %2 the most characters it may have.</extracomment>
+        <translation>La réponse « %1 » dépasse les %2 caractères que contient sa case.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 predicts the day that you will die.</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 prédit le jour de votre mort.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <extracomment>--help&apos;s own line in the help.</extracomment>
+        <translation>Afficher cette aide et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the version number and end.</source>
+        <extracomment>--version&apos;s line in the help.</extracomment>
+        <translation>Afficher le numéro de version et terminer.</translation>
+    </message>
+    <message>
+        <source>Print the deathday that the answers in FILE give, and the days lived and left, without opening a window.</source>
+        <translation>Écrire le jour de votre mort selon les réponses de FILE, et les jours vécus et restants, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>A file of answers (.%1) to open.</source>
+        <extracomment>The name of the command line&apos;s file, as the help&apos;s usage line writes it.</extracomment>
+        <translation>Un fichier de réponses (.%1) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Un seul fichier peut être ouvert à la fois.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; give no deathday.
+
+%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 says what is wrong, as the window&apos;s message says it.</extracomment>
+        <translation>Les réponses de « %1 » ne donnent pas le jour de votre mort.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Deathday: %1</source>
+        <extracomment>The command line&apos;s lines; %1 is written as the results page writes it.</extracomment>
+        <translation>Jour de votre mort : %1</translation>
+    </message>
+    <message>
+        <source>Life span: %1</source>
+        <translation>Durée de vie : %1</translation>
+    </message>
+    <message>
+        <source>Days lived: %1</source>
+        <translation>Jours vécus : %1</translation>
+    </message>
+    <message>
+        <source>Days left: %1</source>
+        <translation>Jours restants : %1</translation>
+    </message>
+    <message>
+        <source>The deathday has passed: you have lived longer than the average person.</source>
+        <translation>Le jour de votre mort est passé : vous avez vécu plus longtemps que la moyenne.</translation>
+    </message>
+    <message>
+        <source>With %1: print them as one JSON object, the same in every language.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>Avec %1 : les écrire en un seul objet JSON, le même dans toutes les langues.</translation>
+    </message>
+    <message>
+        <source>%1 needs the file of answers to read.</source>
+        <extracomment>%1 is the option --deathday, which stays as it is.</extracomment>
+        <translation>%1 a besoin du fichier de réponses à lire.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <extracomment>%1 and %2 are the options --json and --deathday, which stay as they are.</extracomment>
+        <translation>%1 va avec %2.</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>Written 2026 by the Morrowmark developers for Morrowmark Software</source>
@@ -1421,6 +1596,34 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
     <message>
         <source>How &amp;Sure Is This Day?</source>
         <translation>Quelle &amp;certitude pour ce jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Open Answers...</source>
+        <translation>&amp;Ouvrir des réponses...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Answers As...</source>
+        <translation>Enregistrer les &amp;réponses sous...</translation>
+    </message>
+    <message>
+        <source>%1 answers (*.%2)</source>
+        <extracomment>The file chooser&apos;s filter; %1 is the program&apos;s name.</extracomment>
+        <translation>Réponses %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Your Answers</source>
+        <extracomment>The title of the file chooser that saves the answers.</extracomment>
+        <translation>Enregistrer vos réponses</translation>
+    </message>
+    <message>
+        <source>My answers.morrowmark</source>
+        <extracomment>The file name offered, in letters a file name can hold; keep the suffix.</extracomment>
+        <translation>Mes réponses.morrowmark</translation>
+    </message>
+    <message>
+        <source>Open Your Answers</source>
+        <extracomment>The title of the file chooser that opens a file of answers.</extracomment>
+        <translation>Ouvrir vos réponses</translation>
     </message>
 </context>
 <context>

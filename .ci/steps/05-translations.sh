@@ -11,7 +11,7 @@ source .ci/lib/common.sh
 tools/setup qt6-l10n-tools python3
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-git ls-files -z app platform windows translations tools/update-translations |
+git ls-files -z app document platform windows translations tools/update-translations |
     xargs -0 cp --parents -t "$copy"
 "$copy/tools/update-translations"
 for ts in translations/*.ts; do

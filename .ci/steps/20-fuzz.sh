@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs each engine fuzzer for a minute with AddressSanitizer and UBSan, starting from the corpus
-# kept in fuzz/corpus. The fuzzers work on a copy, so the repository's corpus stays as committed.
+# Runs each fuzzer, the engine's and the reader of a file of answers, for a minute with
+# AddressSanitizer and UBSan, starting from the corpus kept in fuzz/corpus. The fuzzers work on a
+# copy, so the repository's corpus stays as committed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

@@ -191,6 +191,11 @@ find "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu" -name 'Deinstallie
 version=$(project_version)
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morrowmark' /v DisplayVersion |
     grep -qF "$version" || fail "no uninstall entry for version $version for the current user"
+# A double click on a file of answers opens it with the installed program.
+wine reg query 'HKCU\Software\Classes\.morrowmark' /ve | grep -qF Morrowmark.Answers ||
+    fail "the suffix .morrowmark is not the program's"
+wine reg query 'HKCU\Software\Classes\Morrowmark.Answers\shell\open\command' /ve |
+    grep -qF 'morrowmark.exe" "%1"' || fail "a file of answers is not opened by the program"
 phase "installed for the current user, in German"
 
 wine "$installed/morrowmark.exe" -platform windows:fontengine=freetype >"$work/app.log" 2>&1 &

@@ -57,6 +57,17 @@ if [ -f "$metainfo" ]; then
     [ "$(tag icon)" = "$icon" ] || fail "metainfo icon is $(tag icon), desktop entry's is $icon"
 fi
 
+# The file of answers: its type installed, with the program's icon, and opened by the entry.
+mime="$prefix/share/mime/packages/$app_id.xml"
+if [ ! -f "$mime" ]; then
+    fail "no mime type at ${mime#"$prefix/"}"
+else
+    grep -q "<icon name=\"$icon\"/>" "$mime" || fail "the mime type's icon is not $icon"
+    mime_type=$(sed -n 's:.*<mime-type type="\([^"]*\)".*:\1:p' "$mime")
+    [[ ";$(key MimeType)" == *";$mime_type;"* ]] || fail "MimeType=$(key MimeType) lacks $mime_type"
+    [[ "$(key Exec)" == *" %f" ]] || fail "Exec=$(key Exec) is given no file"
+fi
+
 manual="$prefix/share/man/man1/$exec_cmd.1"
 grep -q '^\.TH MORROWMARK 1 ' "$manual" 2>/dev/null || fail "no manual page at ${manual#"$prefix/"}"
 

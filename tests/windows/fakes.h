@@ -55,7 +55,12 @@ public:
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
         return chosen;
     }
+    QString chooseOpenFile(QWidget*, const QString&, const QString& shownFilter) override {
+        filter = shownFilter;
+        return chosen;
+    }
     QString chosen;
+    QString filter;  // the filter the last Open showed
 };
 
 // A printer that writes down what it is asked to do and fails where it is told to.

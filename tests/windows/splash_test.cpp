@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/startup.h"
@@ -21,6 +22,7 @@ private slots:
     void clicksGoOnOnlyOnTheFrameAndTheLogo_data();
     void clicksGoOnOnlyOnTheFrameAndTheLogo();
     void keyHeldDownOpensOneMainWindow();
+    void aFileGivenOpensOnceTheSplashIsGone();
 };
 
 void SplashTest::showsTitleAndVersionOfTheProgram() {
@@ -108,6 +110,22 @@ void SplashTest::keyHeldDownOpensOneMainWindow() {
     QVERIFY(!splash->isVisible());
     QTRY_VERIFY(splash.isNull());
     QCOMPARE(shownWindows<frmCalculator>().size(), 1);
+    qDeleteAll(shownWindows<frmCalculator>());
+}
+
+// `morrowmark FILE`: the splash waits for its key as ever, then the main window opens the file.
+void SplashTest::aFileGivenOpensOnceTheSplashIsGone() {
+    fakes::FakeServices services;
+    CalculatorState state;
+    QPointer<frmSplash> splash = &openSplash(state, QStringLiteral(MM_SAMPLE_FILE));
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QVERIFY(shownWindows<frmCalculator>().isEmpty());
+    QTest::keyClick(splash.data(), Qt::Key_Space);
+    QCOMPARE(shownWindows<frmCalculator>().size(), 1);
+    frmCalculator* window = shownWindows<frmCalculator>()[0];
+    QVERIFY(services.messages->shown.empty());
+    QCOMPARE(window->gatherAnswers().BirthYear, std::string("1960"));
+    QCOMPARE(window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 4);
     qDeleteAll(shownWindows<frmCalculator>());
 }
 

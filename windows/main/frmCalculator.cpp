@@ -24,6 +24,7 @@ frmCalculator::frmCalculator(CalculatorState& state, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::frmCalculator>()), state_(state) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     platform::applyDesignMarks(*this);
@@ -131,6 +132,8 @@ void frmCalculator::connectHandlers() {
     connect(ui_->mnuWhy, &QAction::triggered, this, &frmCalculator::mnuWhy_Click);
     connect(ui_->mnuWeeks, &QAction::triggered, this, &frmCalculator::mnuWeeks_Click);
     connect(ui_->mnuHowSure, &QAction::triggered, this, &frmCalculator::mnuHowSure_Click);
+    connect(ui_->mnuOpenAnswers, &QAction::triggered, this, &frmCalculator::mnuOpenAnswers_Click);
+    connect(ui_->mnuSaveAnswers, &QAction::triggered, this, &frmCalculator::mnuSaveAnswers_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, [] { platform::showSingle<frmAbout>(); });
     connect(ui_->mnuHelp2, &QAction::triggered, this, [] { platform::showSingle<Dialog>(); });
 

@@ -13,9 +13,14 @@
 #include "windows/main/calculator_state.h"
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QTimer;
 namespace Ui {
 class frmCalculator;
+}
+namespace answers_file {
+struct Opened;
 }
 namespace mm {
 class Calculation;
@@ -40,6 +45,11 @@ public:
 
     // The answers as the controls hold them at this moment.
     mm::Answers gatherAnswers() const;
+    // Opens a file of answers as Open Answers does once it is chosen: every page filled, then
+    // Calculate. A file that cannot be opened gets a message and changes nothing.
+    void openAnswersFile(const QString& path);
+    // What is wrong with an answer, in the words of the message Calculate shows.
+    static QString unreadableText(const mm::UnreadableAnswer& problem);
 
 public slots:
     void Calculate();
@@ -54,6 +64,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The page Calculate fills; the four before it hold the questions.
@@ -73,6 +85,8 @@ private:
     void mnuWhy_Click();
     void mnuWeeks_Click();
     void mnuHowSure_Click();
+    void mnuOpenAnswers_Click();
+    void mnuSaveAnswers_Click();
     void optDrink_Click();
     void optNoDrink_Click();
     void optDrugs_Click();
@@ -81,7 +95,8 @@ private:
     // The six drug boxes, in the order their follow-up shows, hides and clears them.
     std::array<QCheckBox*, 6> drugBoxes() const;
     void showUnreadable(const mm::UnreadableAnswer& problem);
-    QString unreadableText(const mm::UnreadableAnswer& problem) const;
+    // Every control set to a file's answer, as if the user had chosen it.
+    void showAnswers(const answers_file::Opened& opened);
     void showHeart(const mm::CounterPair& shown);
     void showBreath(const mm::CounterPair& shown);
     void keepFocusOffResults();

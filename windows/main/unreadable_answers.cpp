@@ -38,7 +38,7 @@ void frmCalculator::showUnreadable(const mm::UnreadableAnswer& problem) {
 }
 
 // The engine says what is wrong with an answer; the window words it.
-QString frmCalculator::unreadableText(const mm::UnreadableAnswer& problem) const {
+QString frmCalculator::unreadableText(const mm::UnreadableAnswer& problem) {
     const QString answer = platform::toQString(problem.answer());
     const bool empty = problem.reason() == mm::Unreadability::Empty;
     switch (problem.field()) {
@@ -86,7 +86,7 @@ QString frmCalculator::unreadableText(const mm::UnreadableAnswer& problem) const
         case mm::AnswerField::Sex:
             //: %1 and %2 are the entries of the list of sexes, "Male" and "Female".
             return tr("No sex is chosen. Please choose %1 or %2 from the list.")
-                .arg(ui_->cboSex->itemText(0), ui_->cboSex->itemText(1));
+                .arg(tr("Male"), tr("Female"));
         case mm::AnswerField::Drinks:
             return tr("The number of drinks \"%1\" is too large to work out a deathday. Please "
                       "type how many beers you drink a week, such as 5.")
