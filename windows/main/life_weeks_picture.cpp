@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main/life_weeks_picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -13,6 +11,7 @@
 
 #include "engine/numbers.h"
 #include "platform/local_texts.h"
+#include "windows/main/drawing.h"
 #include "windows/main/explanation_words.h"
 
 namespace {
@@ -37,15 +36,6 @@ constexpr qreal kLineHeight = 16;
 // Age labels every five rows, week labels every five weeks and on the first and last.
 constexpr int kAgeEvery = 5;
 constexpr int kWeekEvery = 5;
-
-QFont pictureFont(qreal pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(pixels));
-    font.setBold(bold);
-    // Scaled with the picture: the letters must keep the widths they were laid out with.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 // A count in words, its figure grouped as the results page groups its counters.
 enum class Unit { Week, Year, Month, Day, Hour };
@@ -96,42 +86,10 @@ qreal drawLine(QPainter& painter, QPointF topLeft, qreal room, qreal height, con
     return room;
 }
 
-// WCAG 2 relative luminance and contrast ratio.
-double luminance(const QColor& colour) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A screen reader hears the picture as an image, with its name and its figures.
-class PictureAccessible : public QAccessibleWidget {
-public:
-    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-};
-
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("LifeWeeksPicture") && object && object->isWidgetType()) {
-        return new PictureAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 LifeWeeksPicture::LifeWeeksPicture(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    static_cast<void>(installed);
+    drawing::readAsImage("LifeWeeksPicture");
     setFocusPolicy(Qt::StrongFocus);
     // Every paint fills the whole widget: what lies beneath need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -211,7 +169,7 @@ LifeWeeksPicture::Inks LifeWeeksPicture::inksOf(const QPalette& palette) {
     inks.outline = inks.lived;
     inks.thisWeek = palette.color(QPalette::Highlight);
     const QColor link = palette.color(QPalette::Link);
-    inks.extra = contrast(link, inks.background) >= 3 ? link : inks.lived;
+    inks.extra = drawing::contrast(link, inks.background) >= 3 ? link : inks.lived;
     return inks;
 }
 
@@ -370,7 +328,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
 
     // Title.
     painter.setPen(inks.lived);
-    painter.setFont(pictureFont(kTitleSize, true));
+    painter.setFont(drawing::pictureFont(kTitleSize, true));
     drawLine(painter, QPointF(kMargin, kTitleTop), kWidth - 2 * kMargin, kTitleSize + 4,
              //: The picture's title; %1 and %2 are dates with their weekdays.
              tr("Your life in weeks: born %1, deathday %2")
@@ -379,7 +337,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
              mirrored);
 
     // Week numbers along the top, the ages down the left.
-    const QFont labels = pictureFont(kLabelSize);
+    const QFont labels = drawing::pictureFont(kLabelSize);
     painter.setFont(labels);
     painter.drawText(across(QRectF(kMargin, kWeekLabelsTop, kAgeColumn - 4, kLabelSize + 2)),
                      //: Over the column of ages, in a narrow space.
@@ -428,7 +386,7 @@ void LifeWeeksPicture::draw(QPainter& painter) const {
 
     // The figures in words, made smaller where a long line would not fit.
     const QString words = figuresInWords();
-    const QFont wordsFont = pictureFont(kWordsSize);
+    const QFont wordsFont = drawing::pictureFont(kWordsSize);
     const qreal needed = QFontMetricsF(wordsFont).horizontalAdvance(words);
     const qreal room = kWidth - kGridLeft - kMargin;
     painter.translate(mirrored ? kWidth - kGridLeft : kGridLeft, y);

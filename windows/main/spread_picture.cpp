@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main/spread_picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,6 +11,7 @@
 #include <cmath>
 
 #include "platform/local_texts.h"
+#include "windows/main/drawing.h"
 
 namespace {
 
@@ -41,30 +40,6 @@ constexpr qreal kPageTitleRoom = kTitleSize + 16;
 // alive, nothing is left to see.
 constexpr double kShownUntil = 0.01;
 
-QFont pictureFont(qreal pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(pixels));
-    font.setBold(bold);
-    // Scaled with the picture: the letters must keep the widths they were laid out with.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-// WCAG 2 relative luminance and contrast ratio.
-double luminance(const QColor& colour) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor mixed(const QColor& over, const QColor& under, double share) {
     return QColor::fromRgbF(
         static_cast<float>(over.redF() * share + under.redF() * (1 - share)),
@@ -80,19 +55,6 @@ int ageOn(mm::CalendarDate birth, mm::CalendarDate date) {
         --age;
     }
     return std::max(age, 0);
-}
-
-// A screen reader hears the picture as an image, with its name and its figures in words.
-class PictureAccessible : public QAccessibleWidget {
-public:
-    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-};
-
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("SpreadPicture") && object && object->isWidgetType()) {
-        return new PictureAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
 }
 
 // The years the picture spans: from today to a whole number of steps past the later of the
@@ -138,11 +100,7 @@ qreal yOf(double alive) {
 }  // namespace
 
 SpreadPicture::SpreadPicture(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    static_cast<void>(installed);
+    drawing::readAsImage("SpreadPicture");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     //: The picture's name, as a screen reader says it.
@@ -168,7 +126,7 @@ QSizeF SpreadPicture::designSize() const {
         return {kWidth, kChartHeight};
     }
     const QRectF words =
-        QFontMetricsF(pictureFont(kWordsSize))
+        QFontMetricsF(drawing::pictureFont(kWordsSize))
             .boundingRect(QRectF(0, 0, kWidth - 2 * kMargin, 1000), Qt::TextWordWrap, pageWords_);
     return {kWidth, kPageTitleRoom + kChartHeight + words.height() + kMargin};
 }
@@ -206,9 +164,9 @@ SpreadPicture::Inks SpreadPicture::inksOf(const QPalette& palette) {
     const QColor link = palette.color(QPalette::Link);
     for (int step = 0; step <= 10; ++step) {
         inks.deathday = mixed(inks.text, link, step / 10.0);
-        if (std::min({contrast(inks.deathday, inks.background),
-                      contrast(inks.deathday, inks.outerBand),
-                      contrast(inks.deathday, inks.innerBand)}) >= 3) {
+        if (std::min({drawing::contrast(inks.deathday, inks.background),
+                      drawing::contrast(inks.deathday, inks.outerBand),
+                      drawing::contrast(inks.deathday, inks.innerBand)}) >= 3) {
             break;
         }
     }
@@ -248,13 +206,13 @@ void SpreadPicture::draw(QPainter& painter) const {
     painter.setLayoutDirection(layoutDirection());
     const bool mirrored = isRightToLeft();
     const bool page = !pageTitle_.isEmpty() || !pageWords_.isEmpty();
-    const QFont labels = pictureFont(kLabelSize);
+    const QFont labels = drawing::pictureFont(kLabelSize);
     painter.setFont(labels);
 
     // The title of the page, then the chart below it.
     if (page) {
         painter.setPen(inks.text);
-        painter.setFont(pictureFont(kTitleSize, true));
+        painter.setFont(drawing::pictureFont(kTitleSize, true));
         painter.drawText(QRectF(kMargin, kMargin, kWidth - 2 * kMargin, kTitleSize + 4),
                          Qt::AlignLeading | Qt::AlignVCenter, pageTitle_);
         painter.translate(0, kPageTitleRoom);
@@ -414,7 +372,7 @@ void SpreadPicture::draw(QPainter& painter) const {
 
     // The page's words under the chart, as the window writes them.
     if (page) {
-        painter.setFont(pictureFont(kWordsSize));
+        painter.setFont(drawing::pictureFont(kWordsSize));
         painter.setPen(inks.text);
         painter.drawText(QRectF(kMargin, kChartHeight, kWidth - 2 * kMargin, 1000),
                          Qt::TextWordWrap | Qt::AlignLeading | Qt::AlignTop, pageWords_);
