@@ -47,16 +47,6 @@ QColor mixed(const QColor& over, const QColor& under, double share) {
         static_cast<float>(over.blueF() * share + under.blueF() * (1 - share)));
 }
 
-// Whole years from birth to date.
-int ageOn(mm::CalendarDate birth, mm::CalendarDate date) {
-    int age = date.year - birth.year;
-    const std::optional<mm::CalendarDate> birthday = mm::AddCalendarYears(birth, age);
-    if (!birthday || *birthday > date) {
-        --age;
-    }
-    return std::max(age, 0);
-}
-
 // The years the picture spans: from today to a whole number of steps past the later of the
 // deathday and the day fewer than one in 100 are left.
 struct TimeAxis {
@@ -298,7 +288,8 @@ void SpreadPicture::draw(QPainter& painter) const {
         painter.drawLine(QPointF(mx(x), kPlotBottom), QPointF(mx(x), kPlotBottom + 4));
         const qreal room = 4 * kRow;
         label(x - room / 2, kYearsTop, room, QString::number(year), Qt::AlignHCenter);
-        label(x - room / 2, kAgesTop, room, platform::localCount(ageOn(s.birth, tick)),
+        label(x - room / 2, kAgesTop, room,
+              platform::localCount(std::max(mm::WholeSpanBetween(s.birth, tick).years, 0.0)),
               Qt::AlignHCenter);
     }
 
