@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -38,6 +40,11 @@ private slots:
             dialog->setDirectory(QDir::homePath());
             dialog->setDirectory(folder);
             dialog->selectFile(target);
+            // selectFile leaves the name box alone while it has the keyboard, which the dialog
+            // gives it as it becomes active: the name is typed there, as a user types it.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(QFileInfo(target).fileName());
+            }
             // QFileDialog::accept checks the name as the Save button does.
             static_cast<QDialog*>(dialog)->accept();
         });
