@@ -64,8 +64,13 @@ void AboutTest::showsTitleVersionCreditsAndDisclaimer() {
     QCOMPARE(lines[1], QString("Contact: support@morrowmark.example.com"));
     QCOMPARE(lines[2], QString("Updates: morrowmark.example.com"));
 
+    QCOMPARE(about.findChild<QLabel*>("lblSource")->text(),
+             QString("Life tables: US Social Security Administration, 2020 Trustees Report "
+                     "(public domain)."));
+
     // The texts set at load must fit in their labels.
-    for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
+    for (const char* name :
+         {"lblTitle", "lblVersion", "lblDescription", "lblSource", "lblDisclaimer"}) {
         const auto* label = about.findChild<QLabel*>(name);
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
     }
