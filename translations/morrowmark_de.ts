@@ -1074,6 +1074,11 @@ Möchten Sie die Seite stattdessen als PDF-Datei speichern?</translation>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation>Die Angaben dieses Programms beruhen auf dem Durchschnittsmenschen. Achten Sie darauf, dass die Uhr Ihres Computers auf das richtige Datum eingestellt ist!</translation>
     </message>
+    <message>
+        <source>Life tables: US Social Security Administration, 2020 Trustees Report (public domain).</source>
+        <extracomment>Where the death rates behind How Sure Is This Day? come from: the yearly report of the US Social Security trustees. A work of the US government, free for anyone to use.</extracomment>
+        <translation>Sterbetafeln: US Social Security Administration, Trustees Report 2020 (gemeinfrei).</translation>
+    </message>
 </context>
 <context>
     <name>frmCalculator</name>

@@ -1074,6 +1074,11 @@ Would you like to save the page as a PDF file instead?</source>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation>La información de este programa se basa en la persona promedio. ¡Asegúrate de que el reloj de tu equipo tenga la fecha correcta!</translation>
     </message>
+    <message>
+        <source>Life tables: US Social Security Administration, 2020 Trustees Report (public domain).</source>
+        <extracomment>Where the death rates behind How Sure Is This Day? come from: the yearly report of the US Social Security trustees. A work of the US government, free for anyone to use.</extracomment>
+        <translation>Tablas de mortalidad: Social Security Administration de Estados Unidos, informe de los Trustees de 2020 (dominio público).</translation>
+    </message>
 </context>
 <context>
     <name>frmCalculator</name>

@@ -1074,6 +1074,11 @@ Voulez-vous plutôt enregistrer la page au format PDF&#xa0;?</translation>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation>Les informations de ce programme se fondent sur une personne moyenne. Vérifiez que l’horloge de votre ordinateur est réglée sur la bonne date&#xa0;!</translation>
     </message>
+    <message>
+        <source>Life tables: US Social Security Administration, 2020 Trustees Report (public domain).</source>
+        <extracomment>Where the death rates behind How Sure Is This Day? come from: the yearly report of the US Social Security trustees. A work of the US government, free for anyone to use.</extracomment>
+        <translation>Tables de mortalité : Social Security Administration des États-Unis, rapport 2020 des Trustees (domaine public).</translation>
+    </message>
 </context>
 <context>
     <name>frmCalculator</name>

@@ -1074,6 +1074,11 @@ Would you like to save the page as a PDF file instead?</source>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation>המידע בתוכנה מבוסס על האדם הממוצע. חשוב לוודא ששעון המחשב מכוון לתאריך הנכון!</translation>
     </message>
+    <message>
+        <source>Life tables: US Social Security Administration, 2020 Trustees Report (public domain).</source>
+        <extracomment>Where the death rates behind How Sure Is This Day? come from: the yearly report of the US Social Security trustees. A work of the US government, free for anyone to use.</extracomment>
+        <translation>לוחות תמותה: מינהל הביטוח הלאומי האמריקאי, דוח הנאמנים לשנת 2020 (נחלת הכלל).</translation>
+    </message>
 </context>
 <context>
     <name>frmCalculator</name>

@@ -1074,6 +1074,11 @@ Deseja salvar a página como arquivo PDF em vez disso?</translation>
         <source>The information for this program is based on the average person. Make sure your computer&apos;s clock is set to the correct date!</source>
         <translation>As informações deste programa se baseiam na pessoa média. Verifique se o relógio do seu computador está com a data correta!</translation>
     </message>
+    <message>
+        <source>Life tables: US Social Security Administration, 2020 Trustees Report (public domain).</source>
+        <extracomment>Where the death rates behind How Sure Is This Day? come from: the yearly report of the US Social Security trustees. A work of the US government, free for anyone to use.</extracomment>
+        <translation>Tábuas de mortalidade: Social Security Administration dos Estados Unidos, relatório dos Trustees de 2020 (domínio público).</translation>
+    </message>
 </context>
 <context>
     <name>frmCalculator</name>

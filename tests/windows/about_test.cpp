@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "fakes.h"
+#include "platform/language.h"
 #include "platform/registry.h"
 #include "windows/info/frmAbout.h"
 #include "windows/info/sysinfo.h"
@@ -34,6 +36,8 @@ class AboutTest : public QObject {
     Q_OBJECT
 private slots:
     void showsTitleVersionCreditsAndDisclaimer();
+    void namesTheLifeTablesWhole_data();
+    void namesTheLifeTablesWhole();
     void keysCloseItOrPressSystemInfo_data();
     void keysCloseItOrPressSystemInfo();
 
@@ -64,11 +68,67 @@ void AboutTest::showsTitleVersionCreditsAndDisclaimer() {
     QCOMPARE(lines[1], QString("Contact: support@morrowmark.example.com"));
     QCOMPARE(lines[2], QString("Updates: morrowmark.example.com"));
 
+    QCOMPARE(about.findChild<QLabel*>("lblSource")->text(),
+             QString("Life tables: US Social Security Administration, 2020 Trustees Report "
+                     "(public domain)."));
+
     // The texts set at load must fit in their labels.
-    for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
+    for (const char* name :
+         {"lblTitle", "lblVersion", "lblDescription", "lblSource", "lblDisclaimer"}) {
         const auto* label = about.findChild<QLabel*>(name);
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
     }
+}
+
+// The source of the life tables stands under the credits, clear of them and of the rule, in
+// each language's real translation, right to left in Hebrew.
+void AboutTest::namesTheLifeTablesWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("German") << "de"
+                            << "gemeinfrei";
+    QTest::newRow("French") << "fr"
+                            << "domaine public";
+    QTest::newRow("Spanish") << "es"
+                             << "dominio público";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "domínio público";
+    QTest::newRow("Hebrew, right to left") << "he"
+                                           << "נחלת הכלל";
+}
+
+void AboutTest::namesTheLifeTablesWhole() {
+    QFETCH(QString, language);
+    QFETCH(QString, licence);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/morrowmark_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    platform::setTextLocale(QLocale(language));
+    const bool rightToLeft = language == "he";
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto english = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        platform::setTextLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+
+    frmAbout about;
+    const auto* source = about.findChild<QLabel*>("lblSource");
+    QVERIFY2(source->text().contains("Social Security") || rightToLeft, qPrintable(source->text()));
+    QVERIFY2(source->text().contains("2020") && source->text().contains(licence),
+             qPrintable(source->text()));
+    QVERIFY2(source->heightForWidth(source->width()) <= source->height(),
+             qPrintable(source->text()));
+
+    const QRect place = source->geometry();
+    const QRect credits = about.findChild<QLabel*>("lblDescription")->geometry();
+    const QRect rule = about.findChild<QWidget*>("Line1_1")->geometry();
+    QVERIFY(place.top() > credits.bottom());
+    QVERIFY(place.bottom() < rule.top());
+    QVERIFY(about.rect().contains(place));
+    // Beside the icon in the column of texts: right of it, and left of it right to left.
+    const QRect icon = about.findChild<QLabel*>("picIcon")->geometry();
+    QVERIFY(rightToLeft ? place.right() < icon.left() : place.left() > icon.right());
 }
 
 void AboutTest::keysCloseItOrPressSystemInfo_data() {

@@ -45,6 +45,12 @@ void frmAbout::load() {
                                  newLine +
                                  //: %1 is the web site where new versions are found.
                                  tr("Updates: %1").arg(QString::fromLatin1(info::kUpdatesAddress)));
+    // The life tables are not ours: their source and licence travel with the program.
+    ui_->lblSource->setText(
+        //: Where the death rates behind How Sure Is This Day? come from: the yearly report of
+        //: the US Social Security trustees. A work of the US government, free for anyone to use.
+        tr("Life tables: US Social Security Administration, 2020 Trustees Report (public "
+           "domain)."));
     ui_->lblDisclaimer->setText(
         tr("The information for this program is based on the average person. Make sure your "
            "computer's clock is set to the correct date!"));
