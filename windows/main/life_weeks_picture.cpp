@@ -180,17 +180,12 @@ void LifeWeeksPicture::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     draw(painter);
     if (hasFocus() && focusByKey_) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(pictureRect().toAlignedRect().adjusted(0, 0, -1, -1));
+        drawing::drawKeyboardFrame(painter, palette(), pictureRect());
     }
 }
 
 void LifeWeeksPicture::focusInEvent(QFocusEvent* event) {
-    // The frame shows where the keyboard is; a click or the window's opening needs none.
-    focusByKey_ =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    focusByKey_ = drawing::focusedByKeyboard(*event);
     QWidget::focusInEvent(event);
 }
 
